@@ -1,0 +1,34 @@
+# Velmora Timer: the two commands of the README, and a few for developers.
+#   make run    install what is missing, build, start the program
+#   make test   install what is missing, build with sanitizers, run every test
+.PHONY: run test build deps bench fuzz clean
+
+JOBS ?= $(shell nproc)
+RUN_DIR ?= $(HOME)/.config/velmora-timer
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	@mkdir -p "$(RUN_DIR)"
+	cd "$(RUN_DIR)" && "$(CURDIR)/build/release/app/velmora-timer" $(ARGS)
+
+test: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCHMARKS=ON
+	cmake --build build/bench -j $(JOBS) --target benchmarks
+	bash scripts/run-benchmarks.sh build/bench
+
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build
