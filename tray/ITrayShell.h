@@ -1,0 +1,134 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tray/AppBarPosition.h"
+#include "tray/Handles.h"
+#include "tray/ITrayMessageSink.h"
+#include "tray/NotifyIconData.h"
+#include "tray/ScreenGeometry.h"
+#include "tray/TrayMenu.h"
+
+namespace velmora {
+
+// The desktop as the tray icon sees it: the notification icon, the tray's own
+// windows, the popup menu, and the window operations for hiding a window into
+// the tray and bringing it back. The desktop layer implements it; tests
+// implement it with a recording fake.
+//
+// Every operation runs on the user-interface thread. None throws. A window
+// handle that names no (more) existing window is harmless everywhere: queries
+// answer "nothing" (empty rectangle, empty name, no children), actions do nothing.
+class ITrayShell {
+public:
+    virtual ~ITrayShell() = default;
+
+    // ---- Capabilities (asked once: icons at CreateIcon, balloons at construction)
+
+    // Notification icons can be shown at all on this desktop (a tray protocol is
+    // usable, also when no tray host is running yet).
+    virtual bool NotifyIconsAvailable() = 0;
+    // Balloon messages can be shown (a notification server is on the session bus,
+    // or the tray's own balloon works), and NIS_HIDDEN icon states are honoured.
+    virtual bool BalloonsAvailable() = 0;
+
+    // ---- The notification icon. The icon is known by (record.hWnd, record.uID);
+    // record.uFlags says which fields the call sets. True means accepted.
+
+    // Adds the icon with the fields named in uFlags. True when the desktop took the
+    // icon, also when no tray host runs yet (it must then appear once one starts).
+    // Adding an icon the desktop already holds updates it and succeeds (a re-add
+    // after a work-area change must not fail because the icon is still there).
+    // With NIF_STATE and NIS_HIDDEN in dwState/dwStateMask the icon is held but not shown.
+    // With NIF_INFO and a non-empty szInfo the balloon is shown as ModifyNotifyIcon shows it.
+    virtual bool AddNotifyIcon(const NotifyIconData& record) = 0;
+    // Changes the fields named in uFlags of an icon that was added: NIF_TIP replaces
+    // the tooltip (szTip, may be empty); NIF_INFO shows szInfo as a balloon titled
+    // szInfoTitle (the text is the summary when the title is empty), with icon kind
+    // dwInfoFlags and a timeout of uTimeout ms; a new balloon replaces one still shown.
+    // False when the icon is not held or the change could not be made.
+    virtual bool ModifyNotifyIcon(const NotifyIconData& record) = 0;
+    // Removes the icon. True when it is gone from the desktop; false when no such
+    // icon was held or it could not be removed.
+    virtual bool DeleteNotifyIcon(const NotifyIconData& record) = 0;
+
+    // ---- The tray's windows
+
+    // Creates the tray's own window: never shown, receives the icon's callback
+    // message and the shell's announcements and hands them to sink (which outlives
+    // the window: the owner destroys the window before it goes). None on failure.
+    virtual WindowHandle CreateMessageWindow(ITrayMessageSink& sink) = 0;
+    // Creates the invisible parent that takes hidden windows off the screen and off
+    // the taskbar. It is never shown; the desktop layer destroys it, if still alive,
+    // when the layer itself goes. None on failure.
+    virtual WindowHandle CreateHiddenParentWindow() = 0;
+    // Destroys a window made by one of the two calls above.
+    virtual void DestroyWindow(WindowHandle window) = 0;
+    // The window exists (None never does).
+    virtual bool IsWindow(WindowHandle window) = 0;
+
+    // ---- Menu and commands
+
+    // The application's main window, which receives the tray's commands; None when
+    // there is none (yet).
+    virtual WindowHandle MainWindow() = 0;
+    // The mouse cursor's screen position.
+    virtual ScreenPoint CursorPosition() = 0;
+    // Brings the window to the foreground.
+    virtual void SetForegroundWindow(WindowHandle window) = 0;
+    // Shows menu as a popup with its top-left corner at `at`, the item at
+    // menu.defaultPosition marked (bold, or however the host shows a default).
+    // The command the user picks reaches `owner` exactly as PostCommand delivers it;
+    // nothing reaches it when the menu closes without a pick. May return before
+    // the pick where the host draws the menu itself; must not call back into the
+    // tray's sink before it returns.
+    virtual void TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) = 0;
+    // Queues command `command` (a menu command id) for the window; it is handled
+    // after the current call has returned, as the window's command message.
+    virtual void PostCommand(WindowHandle window, unsigned command) = 0;
+    // Queues an empty message for the window (lets a menu close cleanly).
+    virtual void PostNullMessage(WindowHandle window) = 0;
+
+    // ---- Hiding into the tray and restoring
+
+    // The desktop's minimise/restore animation setting is on.
+    virtual bool MinimizeAnimationEnabled() = 0;
+    // The window's screen rectangle, frame included.
+    virtual ScreenRect WindowRect(WindowHandle window) = 0;
+    // Draws an outline of the window's caption moving from `from` to `to` (about a
+    // quarter second) and returns when it is done; draws nothing where windows
+    // cannot be placed.
+    virtual void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) = 0;
+    // The taskbar window, None when there is none. Its children stand for its
+    // parts by class name: "TrayNotifyWnd" the notification area, "TrayClockWClass"
+    // the clock. (A desktop layer that knows only the icon's own geometry reports a
+    // taskbar whose rectangle is that geometry and which has no children.)
+    virtual WindowHandle FindTaskbar() = 0;
+    // The descendants of a window, in the order a walk should visit them.
+    virtual std::vector<WindowHandle> ChildWindows(WindowHandle parent) = 0;
+    // The class name of a window ("" when unknown).
+    virtual std::string WindowClassName(WindowHandle window) = 0;
+    // The panel's edge and rectangle when the desktop can tell them; nothing otherwise.
+    virtual std::optional<AppBarPosition> TaskbarPosition() = 0;
+    // The work area of the screen: the screen without its panels.
+    virtual ScreenRect WorkArea() = 0;
+    // Makes parent the window's parent; None makes it a top-level window again.
+    // A window under the hidden parent is off the screen and off the taskbar, and
+    // keeps running (timers, commands).
+    virtual void SetParent(WindowHandle window, WindowHandle parent) = 0;
+    // Sets or clears the window's visible style, without a show message and without
+    // moving the window.
+    virtual void SetVisibleStyle(WindowHandle window, bool visible) = 0;
+    // Repaints the whole window at once: frame, client area and children.
+    virtual void RedrawWindow(WindowHandle window) = 0;
+    // Makes the window the active one.
+    virtual void SetActiveWindow(WindowHandle window) = 0;
+
+protected:
+    ITrayShell() = default;
+    ITrayShell(const ITrayShell&) = default;
+    ITrayShell& operator=(const ITrayShell&) = default;
+};
+
+}  // namespace velmora

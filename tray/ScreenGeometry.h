@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velmora {
+
+// A point in screen pixels.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// A screen rectangle in pixels: left and top inside, right and bottom just outside.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend constexpr bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+}  // namespace velmora
