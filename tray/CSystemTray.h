@@ -1,0 +1,143 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "tray/Handles.h"
+#include "tray/ITrayMessageSink.h"
+#include "tray/ITrayShell.h"
+#include "tray/NotifyIconData.h"
+#include "tray/ScreenGeometry.h"
+#include "tray/TrayMenu.h"
+
+namespace velmora {
+
+// The program's notification icon: its record, its tooltip and balloons, its
+// re-adding after a tray host restart, its mouse events and menu, and the
+// class-wide moving of a window into the tray and back.
+//
+// The object talks to the desktop only through the ITrayShell given at
+// construction, which must outlive it. The class-wide operations take the
+// shell as their first argument; their only class-wide state is the tooltip
+// capacity and the hidden parent window, which ResetClassState returns to
+// their program-start values.
+class CSystemTray : public ITrayMessageSink {
+public:
+    // Stands for the shell's "TaskbarCreated" message in WindowProc. No desktop
+    // message is registered for it: the desktop layer calls OnShellRestarted.
+    static constexpr unsigned s_taskbarCreatedMessage = 0xC000;
+
+    explicit CSystemTray(ITrayShell& shell);
+    // Removes the icon and destroys the tray's own window.
+    ~CSystemTray() override;
+    CSystemTray(const CSystemTray&) = delete;
+    CSystemTray& operator=(const CSystemTray&) = delete;
+    CSystemTray(CSystemTray&&) = delete;
+    CSystemTray& operator=(CSystemTray&&) = delete;
+
+    // ---- The icon
+
+    // Creates the tray's window and adds the icon, with a first balloon where
+    // balloons are available. 0 when icons are unavailable; 1 for a hidden creation
+    // without icon states; else the shell's answer to the add (1 or 0).
+    int CreateIcon(WindowHandle parent, unsigned message, std::string_view tip, IconHandle icon,
+                   unsigned id, bool hidden, std::optional<std::string_view> balloonText,
+                   std::optional<std::string_view> balloonTitle, std::uint32_t balloonKind,
+                   unsigned timeoutSeconds);
+    // Replaces the tooltip. 0 when icons are unavailable; 1 while the icon does
+    // not count as present (the text goes into the record only); else the shell's answer.
+    int SetTip(std::string_view text);
+    // Shows a balloon. 0 when balloons are unavailable; else the shell's answer.
+    int PopupBalloon(std::string_view text, std::optional<std::string_view> title,
+                     std::uint32_t kind, unsigned seconds);
+    // Removes the icon. 1 when it is gone or there was nothing to remove; 0 when
+    // the shell refused (a later call tries again).
+    int DeleteIcon();
+
+    // ---- Messages of the tray's window
+
+    std::intptr_t WindowProc(unsigned message, std::uintptr_t first, std::intptr_t second) override;
+    // Re-adds a present icon with its creation flags; always 0.
+    int OnShellRestarted(std::uintptr_t first, std::intptr_t second) override;
+    // Re-adds a present icon when the work area changed (SPI_SETWORKAREA).
+    void OnSettingChange(unsigned code, std::string_view section) override;
+
+    // ---- Mouse events and menu
+
+    // A mouse event of the icon: id is the icon id, the mouse message is in the
+    // low 16 bits of event. Right button released: the tray menu at the cursor,
+    // the pick goes to the main window. Double-click: the default command is
+    // posted to the main window. 0 when the event is for another icon or nothing
+    // could be done; else 1.
+    virtual int OnTrayMessage(std::uintptr_t id, std::intptr_t event);
+    // Called with the popup just before it is shown; does nothing here.
+    virtual void PrepareTrayMenu(TrayMenu& popup);
+    // Sets the menu's default item: a position when byPosition is 1, else a
+    // command id. 1 when set or unchanged; 0 when the menu cannot be loaded
+    // (the new values are kept all the same).
+    int SetDefaultMenuItem(unsigned item, int byPosition);
+
+    // ---- Class-wide: hiding a window into the tray and restoring it
+
+    // Animates the window's caption towards the tray (when the animation setting
+    // is on or force is nonzero), moves it under the hidden parent and clears its
+    // visible style.
+    static void HideToTray(ITrayShell& shell, WindowHandle window, int force);
+    // The reverse: caption from the tray to the window, top-level again, visible,
+    // redrawn, active and in the foreground.
+    static void RestoreFromTray(ITrayShell& shell, WindowHandle window, int force);
+    // The screen rectangle of the notification area, or the best stand-in.
+    static ScreenRect FindTrayRect(ITrayShell& shell);
+    // Puts the window under the hidden parent, creating that first when needed.
+    // 1 when done; 0 when the hidden parent could not be created.
+    static int ReparentToHiddenWindow(ITrayShell& shell, WindowHandle window);
+    // One step of the walk over the taskbar's children: narrows rect to the
+    // notification area without its clock. 1 to go on, 0 to stop.
+    static int InspectTrayChild(ITrayShell& shell, WindowHandle child, ScreenRect& rect);
+
+    // Bytes a tooltip may hold, its terminating zero included: 64 at program
+    // start, 128 once an icon has been created.
+    static int TooltipCapacity();
+    // The hidden parent window; None before the first HideToTray.
+    static WindowHandle HiddenParentWindow();
+    // Returns the class-wide values to their program-start values (the hidden
+    // parent window is forgotten, not destroyed: the shell that made it owns it).
+    static void ResetClassState();
+
+    // ---- State, read-only
+
+    const NotifyIconData& IconData() const { return m_nid; }
+    WindowHandle Window() const { return m_window; }
+    int Available() const { return m_bAvailable; }
+    int IconHidden() const { return m_bIconHidden; }
+    int IconRemoved() const { return m_bIconRemoved; }
+    int BalloonCapable() const { return m_bBalloonCapable; }
+    unsigned DefaultItem() const { return m_nDefaultItem; }
+    int DefaultByPosition() const { return m_bDefaultByPosition; }
+    unsigned AddFlags() const { return m_uAddFlags; }
+
+private:
+    // Adds the icon again with its creation flags when it counts as present.
+    void ReAddIcon();
+    // The tray menu's popup, loaded afresh: menu resource (icon id & 0xFFFF).
+    std::optional<TrayMenu> LoadTrayMenu() const;
+    // Copies the balloon fields into the record.
+    void FillBalloon(std::string_view text, std::optional<std::string_view> title,
+                     std::uint32_t kind, unsigned seconds);
+
+    ITrayShell& m_shell;
+    WindowHandle m_window = WindowHandle::None;  // the tray's own window
+    NotifyIconData m_nid{};
+    int m_bAvailable = 0;
+    int m_bIconHidden = 1;
+    int m_bIconRemoved = 1;
+    int m_bBalloonCapable = 0;
+    unsigned m_nDefaultItem = 0;
+    int m_bDefaultByPosition = 1;
+    unsigned m_uAddFlags = 0;
+
+    static int s_tooltipCapacity;
+    static WindowHandle s_hiddenParentWnd;
+};
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+// CSystemTray: the icon's mouse events and the tray menu.
+#include "tray/CSystemTray.h"
+#include "tray/TrayMessages.h"
+
+namespace velmora {
+
+std::optional<TrayMenu> CSystemTray::LoadTrayMenu() const {
+    return TrayMenu::Load(m_nid.uID & 0xFFFFU);
+}
+
+void CSystemTray::PrepareTrayMenu(TrayMenu& /*popup*/) {}
+
+int CSystemTray::OnTrayMessage(std::uintptr_t id, std::intptr_t event) {
+    if (id != m_nid.uID) {
+        return 0;
+    }
+    const WindowHandle target = m_shell.MainWindow();
+    if (target == WindowHandle::None) {
+        return 0;
+    }
+    const auto mouse = static_cast<unsigned>(static_cast<std::uintptr_t>(event) & 0xFFFFU);
+
+    if (mouse == WM_RBUTTONUP) {
+        std::optional<TrayMenu> popup = LoadTrayMenu();
+        if (!popup) {
+            return 0;
+        }
+        popup->SetDefaultItem(m_nDefaultItem, m_bDefaultByPosition == 1);
+        PrepareTrayMenu(*popup);
+        const ScreenPoint cursor = m_shell.CursorPosition();
+        m_shell.SetForegroundWindow(target);
+        m_shell.TrackPopupMenu(*popup, cursor, target);
+        m_shell.PostNullMessage(target);
+        return 1;
+    }
+
+    if (mouse == WM_LBUTTONDBLCLK) {
+        m_shell.SetForegroundWindow(target);
+        unsigned command = m_nDefaultItem;
+        if (m_bDefaultByPosition == 1) {
+            const std::optional<TrayMenu> popup = LoadTrayMenu();
+            if (!popup) {
+                return 0;
+            }
+            // A position past the end or on a separator names no command:
+            // nothing is sent rather than a meaningless id.
+            const std::optional<unsigned> atPosition = popup->CommandAt(m_nDefaultItem);
+            if (!atPosition) {
+                return 0;
+            }
+            command = *atPosition;
+        }
+        m_shell.PostCommand(target, command);
+        return 1;
+    }
+
+    return 1;
+}
+
+int CSystemTray::SetDefaultMenuItem(unsigned item, int byPosition) {
+    const int normalized = byPosition == 1 ? 1 : 0;
+    if (item == m_nDefaultItem && normalized == m_bDefaultByPosition) {
+        return 1;
+    }
+    m_nDefaultItem = item;
+    m_bDefaultByPosition = normalized;
+
+    // The copy is only a check that the menu is there: the stored values take
+    // effect at the next menu and the next double-click.
+    std::optional<TrayMenu> popup = LoadTrayMenu();
+    if (!popup) {
+        return 0;
+    }
+    popup->SetDefaultItem(item, normalized == 1);
+    return 1;
+}
+
+}  // namespace velmora
