@@ -1,0 +1,198 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tray/ITrayShell.h"
+
+namespace velmora::test {
+
+// A desktop that records what the tray asks of it and answers as the test
+// sets it up. Every call is logged in order as one line ("Name arg arg").
+class FakeTrayShell : public ITrayShell {
+public:
+    // ---- Answers
+    bool iconsAvailable = true;
+    bool balloonsAvailable = true;
+    bool acceptAdd = true;
+    bool acceptModify = true;
+    bool acceptDelete = true;
+    bool canCreateHiddenParent = true;
+    bool animationEnabled = true;
+    WindowHandle mainWindow = WindowHandle{7};
+    ScreenPoint cursor{640, 700};
+    std::optional<unsigned> pickedCommand;  // what the user picks in a popup
+    WindowHandle taskbar = WindowHandle::None;
+    std::map<WindowHandle, ScreenRect> rects;
+    std::map<WindowHandle, std::string> classNames;
+    std::vector<WindowHandle> taskbarChildren;
+    std::optional<AppBarPosition> appBar;
+    ScreenRect workArea{0, 0, 800, 570};
+
+    // ---- Records
+    struct IconCall {
+        std::string op;  // "Add", "Modify" or "Delete"
+        NotifyIconData record;
+    };
+    std::vector<IconCall> iconCalls;
+    std::vector<std::string> log;
+    std::vector<TrayMenu> shownMenus;
+    std::vector<std::pair<WindowHandle, unsigned>> commands;  // delivered or posted
+    ITrayMessageSink* sink = nullptr;
+    std::set<WindowHandle> liveWindows;
+
+    static constexpr WindowHandle kMessageWindow{100};
+
+    static std::string Name(WindowHandle window) {
+        return std::to_string(static_cast<std::uintptr_t>(window));
+    }
+    static std::string Name(const ScreenRect& r) {
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+               std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+    }
+
+    bool NotifyIconsAvailable() override {
+        log.emplace_back("NotifyIconsAvailable");
+        return iconsAvailable;
+    }
+    bool BalloonsAvailable() override {
+        log.emplace_back("BalloonsAvailable");
+        return balloonsAvailable;
+    }
+    bool AddNotifyIcon(const NotifyIconData& record) override {
+        return Icon("Add", record, acceptAdd);
+    }
+    bool ModifyNotifyIcon(const NotifyIconData& record) override {
+        return Icon("Modify", record, acceptModify);
+    }
+    bool DeleteNotifyIcon(const NotifyIconData& record) override {
+        return Icon("Delete", record, acceptDelete);
+    }
+    WindowHandle CreateMessageWindow(ITrayMessageSink& target) override {
+        log.emplace_back("CreateMessageWindow");
+        sink = &target;
+        liveWindows.insert(kMessageWindow);
+        return kMessageWindow;
+    }
+    WindowHandle CreateHiddenParentWindow() override {
+        log.emplace_back("CreateHiddenParentWindow");
+        if (!canCreateHiddenParent) {
+            return WindowHandle::None;
+        }
+        const WindowHandle window{nextWindow_++};
+        liveWindows.insert(window);
+        return window;
+    }
+    void DestroyWindow(WindowHandle window) override {
+        log.push_back("DestroyWindow " + Name(window));
+        liveWindows.erase(window);
+    }
+    bool IsWindow(WindowHandle window) override {
+        log.push_back("IsWindow " + Name(window));
+        return liveWindows.contains(window);
+    }
+    WindowHandle MainWindow() override {
+        log.emplace_back("MainWindow");
+        return mainWindow;
+    }
+    ScreenPoint CursorPosition() override {
+        log.emplace_back("CursorPosition");
+        return cursor;
+    }
+    void SetForegroundWindow(WindowHandle window) override {
+        log.push_back("SetForegroundWindow " + Name(window));
+    }
+    void TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) override {
+        log.push_back("TrackPopupMenu " + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
+                      Name(owner));
+        shownMenus.push_back(menu);
+        if (pickedCommand) {
+            commands.emplace_back(owner, *pickedCommand);
+        }
+    }
+    void PostCommand(WindowHandle window, unsigned command) override {
+        log.push_back("PostCommand " + Name(window) + " " + std::to_string(command));
+        commands.emplace_back(window, command);
+    }
+    void PostNullMessage(WindowHandle window) override {
+        log.push_back("PostNullMessage " + Name(window));
+    }
+    bool MinimizeAnimationEnabled() override {
+        log.emplace_back("MinimizeAnimationEnabled");
+        return animationEnabled;
+    }
+    ScreenRect WindowRect(WindowHandle window) override {
+        log.push_back("WindowRect " + Name(window));
+        const auto found = rects.find(window);
+        return found == rects.end() ? ScreenRect{} : found->second;
+    }
+    void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override {
+        log.push_back("AnimateCaption " + Name(window) + " " + Name(from) + " " + Name(to));
+    }
+    WindowHandle FindTaskbar() override {
+        log.emplace_back("FindTaskbar");
+        return taskbar;
+    }
+    std::vector<WindowHandle> ChildWindows(WindowHandle parent) override {
+        log.push_back("ChildWindows " + Name(parent));
+        return parent == taskbar ? taskbarChildren : std::vector<WindowHandle>{};
+    }
+    std::string WindowClassName(WindowHandle window) override {
+        log.push_back("WindowClassName " + Name(window));
+        const auto found = classNames.find(window);
+        return found == classNames.end() ? std::string{} : found->second;
+    }
+    std::optional<AppBarPosition> TaskbarPosition() override {
+        log.emplace_back("TaskbarPosition");
+        return appBar;
+    }
+    ScreenRect WorkArea() override {
+        log.emplace_back("WorkArea");
+        return workArea;
+    }
+    void SetParent(WindowHandle window, WindowHandle parent) override {
+        log.push_back("SetParent " + Name(window) + " " + Name(parent));
+    }
+    void SetVisibleStyle(WindowHandle window, bool visible) override {
+        log.push_back("SetVisibleStyle " + Name(window) + (visible ? " 1" : " 0"));
+    }
+    void RedrawWindow(WindowHandle window) override {
+        log.push_back("RedrawWindow " + Name(window));
+    }
+    void SetActiveWindow(WindowHandle window) override {
+        log.push_back("SetActiveWindow " + Name(window));
+    }
+
+    // The icon calls of one kind.
+    std::vector<NotifyIconData> Calls(const std::string& op) const {
+        std::vector<NotifyIconData> found;
+        for (const IconCall& call : iconCalls) {
+            if (call.op == op) {
+                found.push_back(call.record);
+            }
+        }
+        return found;
+    }
+    // Forgets what was recorded so far, keeping the answers.
+    void ClearRecords() {
+        iconCalls.clear();
+        log.clear();
+        shownMenus.clear();
+        commands.clear();
+    }
+
+private:
+    bool Icon(const char* op, const NotifyIconData& record, bool accept) {
+        log.push_back(std::string(op) + "NotifyIcon");
+        iconCalls.push_back({op, record});
+        return accept;
+    }
+
+    std::uintptr_t nextWindow_ = 500;
+};
+
+}  // namespace velmora::test
