@@ -1,0 +1,320 @@
+#include "core/TimerDlgCore.h"
+
+#include <gtest/gtest.h>
+
+#include "ChimeFakes.h"
+
+namespace velmora {
+namespace {
+
+using testing::FakeClock;
+using testing::FixedOffsetLocalTime;
+using testing::RecordingTimerDlg;
+using testing::ScriptedRandom;
+
+constexpr std::int64_t kMidnight = 1781481600;  // 2026-06-15 00:00:00 UTC, local time = UTC here
+
+std::int64_t At(int hour, int minute, int second = 0) {
+    return kMidnight + hour * 3600 + minute * 60 + second;
+}
+
+// A dialog at noon, inside the default window 8:00 AM to 6:00 PM.
+class TimerDlgCoreTest : public ::testing::Test {
+protected:
+    FakeClock clock{At(12, 0)};
+    FixedOffsetLocalTime localTime;
+    ScriptedRandom random;
+    RecordingTimerDlg dlg{{clock, localTime, random}};
+
+    void SetControls(const char* minMinutes, const char* maxMinutes) {
+        dlg.controls.m_strMinMinutes = minMinutes;
+        dlg.controls.m_strMaxMinutes = maxMinutes;
+    }
+    std::int32_t Moment(std::int64_t secondsFromNow) const {
+        return static_cast<std::int32_t>(clock.Time() + secondsFromNow);
+    }
+};
+
+TEST_F(TimerDlgCoreTest, ConstructionValues) {
+    EXPECT_EQ(dlg.m_nextChime, STATUS_DISABLED);
+    EXPECT_EQ(static_cast<const ChimeSettings&>(dlg), ChimeSettings{});
+    EXPECT_EQ(dlg.m_strStartHour, "8");
+    EXPECT_EQ(dlg.m_strEndHour, "6");
+    EXPECT_EQ(dlg.m_strStartMinute, "00");
+    EXPECT_EQ(dlg.m_bEndPM, 1);
+    EXPECT_EQ(dlg.m_bChimeSound, 0);
+}
+
+TEST_F(TimerDlgCoreTest, DrawsTheMomentBetweenMinimumAndMaximum) {
+    struct Case {
+        const char* what;
+        const char* min;
+        const char* max;
+        int draw;
+        std::int64_t offset;
+    };
+    const Case cases[] = {
+        {"equal bounds", "10", "10", 12345, 600},
+        {"0 to 1, smallest", "0", "1", 0, 0},
+        {"0 to 1, largest", "0", "1", 60, 60},
+        {"0 to 1, wraps by modulo 61", "0", "1", 61, 0},
+        {"23 to 43", "23", "43", 1000, 23 * 60 + 1000 % 1201},
+        {"600 to 1200, largest draw", "600", "1200", 32767, 36000 + 32767},
+        {"600 to 1200, smallest draw", "600", "1200", 0, 36000},
+        {"texts converted leniently", " 7min", "+8", 100, 420 + 100 % 61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetControls(c.min, c.max);
+        random.Push(c.draw);
+        const int drawsBefore = random.Draws();
+        dlg.OnScheduleChange();
+        EXPECT_EQ(random.Draws(), drawsBefore + 1);
+        EXPECT_EQ(dlg.m_nextChime, Moment(c.offset));
+    }
+}
+
+TEST_F(TimerDlgCoreTest, InvalidIntervalsDrawNothing) {
+    struct Case {
+        const char* min;
+        const char* max;
+    };
+    const Case cases[] = {
+        {"5", "3"}, {"10", ""}, {"0", "0"}, {"-1", "5"}, {"abc", "abc"},
+        {"35791395", "35791400"},  // minutes × 60 wraps below zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.min) + " to " + c.max);
+        SetControls(c.min, c.max);
+        dlg.OnScheduleChange();
+        EXPECT_EQ(dlg.m_nextChime, STATUS_INVALID_INTERVAL);
+        EXPECT_EQ(dlg.label, "INVALID INTERVAL");
+    }
+    EXPECT_EQ(random.Draws(), 0);
+}
+
+TEST_F(TimerDlgCoreTest, WindowIsTestedBeforeTheInterval) {
+    SetControls("5", "3");
+    dlg.controls.m_strEndHour = "13";  // 13 PM: invalid window
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.m_nextChime, STATUS_INVALID_PERIOD);
+    EXPECT_EQ(dlg.label, "INVALID PERIOD");
+
+    dlg.controls.m_strEndHour = "6";
+    clock.Set(At(19, 0));  // valid window, closed
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.m_nextChime, STATUS_WAITING_FOR_PERIOD);
+    EXPECT_EQ(dlg.tips.back(), "Next Chime in Waiting For Period.... Right-Click For Options");
+    EXPECT_EQ(random.Draws(), 0);
+}
+
+TEST_F(TimerDlgCoreTest, ClosedWindowTakesNoDrawSoTheNextOpeningGetsTheNextNumber) {
+    SetControls("1", "100");
+    random.Push(7);
+    clock.Set(At(7, 58));
+    dlg.OnScheduleChange();
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.m_nextChime, STATUS_WAITING_FOR_PERIOD);
+    clock.Set(At(8, 0, 30));
+    dlg.OnTimer();  // the window is open: the first number drawn is used now
+    EXPECT_EQ(random.Draws(), 1);
+    EXPECT_EQ(dlg.m_nextChime, Moment(60 + 7));
+}
+
+TEST_F(TimerDlgCoreTest, SumBeyond32BitsWrapsToAnErrorAndIsDrawnAgainEachTick) {
+    // 35000000 minutes is 2100000000 seconds: added to a 2026 clock it passes 2^31.
+    SetControls("35000000", "35000000");
+    dlg.OnScheduleChange();
+    EXPECT_LT(dlg.m_nextChime, -3);
+    EXPECT_EQ(dlg.label, "ERROR");
+    EXPECT_EQ(dlg.tips.back(), "Next Chime in ERROR. Right-Click For Options");
+    dlg.OnTimer();
+    dlg.OnTimer();
+    EXPECT_EQ(random.Draws(), 3);
+}
+
+TEST_F(TimerDlgCoreTest, SumWrappingToExactlyZeroShowsDisabled) {
+    // Only a clock past 2038 can make the 32-bit sum land on 0 exactly: there the
+    // low 32 bits of the time are negative and a large minimum brings them to 2^32.
+    const std::int64_t twoTo32 = std::int64_t{1} << 32;
+    const std::int64_t minutesToWrap = 30000000;  // 1800000000 seconds, below 2^31
+    clock.Set(twoTo32 - minutesToWrap * 60);
+    dlg.controls.m_strEndHour = dlg.controls.m_strStartHour;  // open all day
+    dlg.controls.m_bEndPM = dlg.controls.m_bStartPM;
+    const std::string minutes = std::to_string(minutesToWrap);
+    SetControls(minutes.c_str(), minutes.c_str());
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.m_nextChime, STATUS_DISABLED);
+    EXPECT_EQ(dlg.label, "DISABLED");
+}
+
+TEST_F(TimerDlgCoreTest, StatusRefreshShowsCountdownAndSetsTooltipTwice) {
+    SetControls("20", "20");
+    dlg.OnScheduleChange();
+    dlg.log.clear();
+    dlg.tips.clear();
+    clock.Advance(1200 - 845);
+    dlg.UpdateStatus();
+    EXPECT_EQ(dlg.label, "00:14:05");
+    const std::vector<std::string> expected = {"UpdateData(true)", "label:00:14:05", "tip:",
+                                               "tip:Next Chime in 00:14:05. Right-Click For Options"};
+    EXPECT_EQ(dlg.log, expected);
+}
+
+TEST_F(TimerDlgCoreTest, TickBeforeTheMomentOnlyRefreshesTheCountdown) {
+    SetControls("10", "10");
+    dlg.controls.m_bChimeSound = 1;
+    dlg.OnScheduleChange();
+    clock.Advance(599);
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.label, "00:00:01");
+    EXPECT_EQ(dlg.sounds, 0);
+    EXPECT_EQ(random.Draws(), 1);
+}
+
+TEST_F(TimerDlgCoreTest, ChimeSoundsBeforeTheBalloonThenDrawsTheNextMoment) {
+    SetControls("10", "10");
+    dlg.controls.m_bChimeSound = 1;
+    dlg.controls.m_bChimePopup = 1;
+    dlg.OnScheduleChange();
+    clock.Advance(600);
+    dlg.log.clear();
+    dlg.OnTimer();
+    ASSERT_GE(dlg.log.size(), 3u);
+    EXPECT_EQ(dlg.log[0], "UpdateData(true)");
+    EXPECT_EQ(dlg.log[1], "sound:Chime_Sound");
+    EXPECT_EQ(dlg.log[2], "balloon:Velmora Chime|<none>|0|10");
+    EXPECT_EQ(dlg.m_nextChime, Moment(600));
+    EXPECT_EQ(dlg.label, "00:10:00");
+}
+
+TEST_F(TimerDlgCoreTest, ChimeFlagsCountOnlyWhenTheyEqualOne) {
+    struct Case {
+        int sound;
+        int popup;
+        int sounds;
+        int balloons;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {2, 2, 0, 0}, {1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "sound " << c.sound << " popup " << c.popup);
+        RecordingTimerDlg fresh{{clock, localTime, random}};
+        fresh.controls.m_strMinMinutes = "1";
+        fresh.controls.m_strMaxMinutes = "1";
+        fresh.controls.m_bChimeSound = c.sound;
+        fresh.controls.m_bChimePopup = c.popup;
+        fresh.OnScheduleChange();
+        const std::int32_t first = fresh.m_nextChime;
+        clock.Advance(60);
+        fresh.OnTimer();
+        EXPECT_EQ(fresh.sounds, c.sounds);
+        EXPECT_EQ(fresh.balloons, c.balloons);
+        EXPECT_EQ(fresh.m_nextChime, first + 60) << "a silent moment still draws the next one";
+    }
+}
+
+TEST_F(TimerDlgCoreTest, LateTickFiresOnceAndDrawsFromThatTick) {
+    SetControls("10", "20");
+    dlg.controls.m_bChimeSound = 1;
+    dlg.controls.m_bEndPM = 1;
+    dlg.controls.m_strEndHour = "11";  // window until 11 PM
+    random.Push(0);
+    dlg.OnScheduleChange();
+    clock.Set(At(17, 0));  // suspended for five hours
+    random.Push(5);
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.sounds, 1);
+    EXPECT_EQ(dlg.m_nextChime, Moment(600 + 5));
+    dlg.OnTimer();
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.sounds, 1);
+}
+
+TEST_F(TimerDlgCoreTest, MomentDrawnInsideTheWindowFiresAfterItClosed) {
+    SetControls("30", "30");
+    dlg.controls.m_bChimePopup = 1;
+    clock.Set(At(17, 50));
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.m_nextChime, static_cast<std::int32_t>(At(18, 20)));
+    clock.Set(At(18, 20));
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.balloons, 1);
+    EXPECT_EQ(dlg.m_nextChime, STATUS_WAITING_FOR_PERIOD);
+    EXPECT_EQ(dlg.label, "Waiting For Period...");
+}
+
+TEST_F(TimerDlgCoreTest, MinimumZeroCanChimeAtTheNextTick) {
+    SetControls("0", "1");
+    dlg.controls.m_bChimeSound = 1;
+    random.Push(0);
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.m_nextChime, Moment(0));
+    EXPECT_EQ(dlg.label, "00:00:00");
+    clock.Advance(1);
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.sounds, 1);
+}
+
+TEST_F(TimerDlgCoreTest, TypingRedrawsAndSavesAtEveryKeystroke) {
+    dlg.controls.m_strMaxMinutes = "20";
+    random.Push(1);
+    random.Push(2);
+    dlg.controls.m_strMinMinutes = "1";
+    dlg.OnScheduleChange();
+    dlg.controls.m_strMinMinutes = "15";
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.saves, 2);
+    EXPECT_EQ(dlg.saved[0].m_strMinMinutes, "1");
+    EXPECT_EQ(dlg.saved[1].m_strMinMinutes, "15");
+    EXPECT_EQ(dlg.m_nextChime, Moment(900 + 2));
+    dlg.controls.m_strMinMinutes = "";  // deleting the text: minimum 0
+    random.Push(3);
+    dlg.OnScheduleChange();
+    EXPECT_EQ(dlg.m_nextChime, Moment(3));
+}
+
+TEST_F(TimerDlgCoreTest, ChimeOptionSavesAndKeepsThePendingMoment) {
+    SetControls("10", "20");
+    random.Push(77);
+    dlg.OnScheduleChange();
+    const std::int32_t pending = dlg.m_nextChime;
+    dlg.controls.m_bChimePopup = 1;
+    dlg.OnChimeOptionChange();
+    EXPECT_EQ(dlg.m_nextChime, pending);
+    EXPECT_EQ(dlg.saves, 2);
+    EXPECT_EQ(dlg.saved.back().m_bChimePopup, 1);
+    EXPECT_EQ(random.Draws(), 1);
+}
+
+TEST_F(TimerDlgCoreTest, DisableSwitchesTheSoundBothWaysAndShowsIt) {
+    SetControls("10", "20");
+    dlg.OnScheduleChange();
+    const std::int32_t pending = dlg.m_nextChime;
+    dlg.log.clear();
+    dlg.m_bChimeSound = 1;
+    dlg.controls.m_bChimeSound = 1;
+    dlg.OnDisable();
+    EXPECT_EQ(dlg.controls.m_bChimeSound, 0) << "the check box follows the flag";
+    EXPECT_EQ(dlg.saved.back().m_bChimeSound, 0);
+    const std::vector<std::string> expected = {"UpdateData(false)", "UpdateData(true)", "save"};
+    EXPECT_EQ(dlg.log, expected) << "no scheduling and no status refresh";
+    dlg.OnDisable();
+    EXPECT_EQ(dlg.saved.back().m_bChimeSound, 1);
+    dlg.m_bChimeSound = 2;  // any value but 1 counts as off
+    dlg.OnDisable();
+    EXPECT_EQ(dlg.m_bChimeSound, 1);
+    EXPECT_EQ(dlg.m_nextChime, pending);
+    EXPECT_EQ(dlg.saves, 4);
+}
+
+TEST_F(TimerDlgCoreTest, PendingStatusIsScheduledAgainAtEveryTick) {
+    SetControls("", "");
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.m_nextChime, STATUS_INVALID_INTERVAL);
+    SetControls("1", "2");  // the user fixes the interval; the next tick draws
+    dlg.OnTimer();
+    EXPECT_GT(dlg.m_nextChime, 0);
+}
+
+}  // namespace
+}  // namespace velmora
