@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Reads and writes single values of one INI file. It keeps nothing but the
+// path: every call is a complete access to the file, so changes made by hand or
+// by another process between two calls are seen by the next one. A relative
+// path is resolved against the working directory at the time of each call.
+//
+// A write is atomic (a temporary file in the same folder renamed over the old
+// one; permission bits kept; a symbolic link keeps pointing where it pointed
+// and its target is written) and happens under an advisory lock on
+// "<file>.lock" beside the file, so two processes saving at once lose nothing.
+class CIniStore {
+public:
+    // Values longer than this many bytes are cut on read.
+    static constexpr std::size_t kMaxValueLength = 254;
+
+    void SetFileName(std::string path);
+
+    // The value of the key in the section (the first of each when the file
+    // holds duplicates), cut to kMaxValueLength bytes; the default value when
+    // the file, the section or the key is missing or the file cannot be read.
+    // Never creates anything.
+    std::string ReadValue(std::string_view key, std::string_view section, std::string_view defaultValue) const;
+
+    // Sets the key in the section to the value; nonzero when the value is in
+    // the file afterwards. Zero, with the file untouched and nothing left
+    // behind, when the file or its folder cannot be written, when something
+    // other than a file stands at the path, or when the format cannot hold the
+    // entry (see IsStorableIniEntry: a CR, LF or NUL anywhere, a key with '=',
+    // a section with ']'), so that a value can never forge another key.
+    int WriteValue(std::string_view value, std::string_view key, std::string_view section);
+
+    std::string m_strFileName;
+};
+
+}  // namespace velmora

@@ -1,0 +1,128 @@
+#include "settings/IniText.h"
+
+#include "settings/IniLines.h"
+
+namespace velmora {
+namespace {
+
+bool HasLineBreakOrNul(std::string_view text) noexcept {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool HasBlankAtAnEnd(std::string_view text) noexcept {
+    return !text.empty() && (IsIniBlank(text.front()) || IsIniBlank(text.back()));
+}
+
+// The line end of new lines: that of the text's first line, CR LF when it has none.
+std::string_view LineEndOf(std::string_view text) noexcept {
+    const std::size_t lf = text.find('\n');
+    if (lf == std::string_view::npos || (lf > 0 && text[lf - 1] == '\r')) {
+        return "\r\n";
+    }
+    return "\n";
+}
+
+// What `head` (a text that ends where a new line is to start) still needs so
+// that the new line starts a line of its own.
+std::string_view CompletionOf(std::string_view head, std::string_view lineEnd) noexcept {
+    if (head.starts_with(kUtf8Bom)) {
+        head.remove_prefix(kUtf8Bom.size());
+    }
+    if (head.empty() || head.back() == '\n') {
+        return {};
+    }
+    if (head.back() == '\r') {
+        return "\n";
+    }
+    return lineEnd;
+}
+
+}  // namespace
+
+IniLocation LocateIniKey(std::string_view text, std::string_view section, std::string_view key) noexcept {
+    IniLocation location;
+    location.insertAt = text.size();
+    bool inSection = false;
+    IniLineScanner scanner(text);
+    IniLine line;
+    while (scanner.Next(line)) {
+        switch (line.kind) {
+        case IniLineKind::Section:
+            if (inSection) {
+                return location;  // the end of the first section of that name
+            }
+            if (EqualsIgnoringCase(line.name, section)) {
+                inSection = true;
+                location.sectionFound = true;
+                location.insertAt = line.end;
+            }
+            break;
+        case IniLineKind::Key:
+            if (inSection) {
+                if (EqualsIgnoringCase(line.name, key)) {
+                    location.keyFound = true;
+                    location.valueBegin = line.valueBegin;
+                    location.valueEnd = line.contentEnd;
+                    return location;
+                }
+                location.insertAt = line.end;
+            }
+            break;
+        case IniLineKind::Other:
+            if (inSection) {
+                location.insertAt = line.end;
+            }
+            break;
+        case IniLineKind::Blank:
+            break;
+        }
+    }
+    return location;
+}
+
+std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
+                                             std::string_view key) noexcept {
+    const IniLocation location = LocateIniKey(text, section, key);
+    if (!location.keyFound) {
+        return std::nullopt;
+    }
+    return text.substr(location.valueBegin, location.valueEnd - location.valueBegin);
+}
+
+bool IsStorableIniEntry(std::string_view section, std::string_view key, std::string_view value) noexcept {
+    if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value)) {
+        return false;
+    }
+    if (key.empty() || key.front() == '[' || key.find('=') != std::string_view::npos || HasBlankAtAnEnd(key)) {
+        return false;
+    }
+    return section.find(']') == std::string_view::npos && !HasBlankAtAnEnd(section);
+}
+
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value) {
+    const IniLocation location = LocateIniKey(text, section, key);
+    std::string result;
+    if (location.keyFound) {
+        result.reserve(text.size() - (location.valueEnd - location.valueBegin) + value.size());
+        result.append(text.substr(0, location.valueBegin));
+        result.append(value);
+        result.append(text.substr(location.valueEnd));
+        return result;
+    }
+    const std::string_view lineEnd = LineEndOf(text);
+    const std::string_view head = text.substr(0, location.insertAt);
+    const std::string_view completion = CompletionOf(head, lineEnd);
+    result.reserve(text.size() + completion.size() + section.size() + key.size() + value.size() +
+                   3 * lineEnd.size() + 3);
+    result.append(head);
+    result.append(completion);
+    if (!location.sectionFound) {
+        result.append("[").append(section).append("]").append(lineEnd);
+    }
+    result.append(key).append("=").append(value).append(lineEnd);
+    result.append(text.substr(location.insertAt));
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+enum class FileReadStatus {
+    Read,     // the file's bytes are in `bytes`
+    Missing,  // there is no file of that name
+    Failed,   // it exists but cannot be read (no permission, a folder, an I/O error)
+};
+
+struct FileRead {
+    FileReadStatus status = FileReadStatus::Missing;
+    std::string bytes;
+};
+
+// Reads the whole file, following symbolic links.
+FileRead ReadWholeFile(const std::string& path);
+
+// Replaces the whole of `target` with `bytes` so that a crash at any instant
+// leaves either the old or the new file: the bytes go to `temporary` (same
+// folder; a leftover of an earlier crash is removed first), are flushed to the
+// disk and the temporary is renamed over the target. A file that exists keeps
+// its permission bits (and owner, where the process may set it); a new one gets
+// 0666 less the umask. The caller must hold the folder's write lock, since the
+// temporary's name is fixed. On failure nothing is left behind and the target
+// is as it was. `target` must not be a symbolic link.
+bool ReplaceWholeFile(const std::string& target, const std::string& temporary, std::string_view bytes);
+
+}  // namespace velmora
