@@ -36,6 +36,7 @@ TEST(Utf8CutLength, CutsOnlyBetweenWholeCharacters) {
         {"title straddle at 63", As(62) + kEuro, 63, 62},
         {"balloon straddle at 255", As(254) + kEAcute, 255, 254},
         {"stray continuation bytes cut at limit", "a\x80\x80\x80\x80\x80", 3, 3},
+        {"whole char, then a stray continuation byte", kEAcute + "\x80\x80", 2, 2},
         {"invalid lead byte cut at limit", "ab\xFF\x80\x80", 3, 3},
         {"text ends at a zero byte", std::string("abc\0def", 7), 127, 3},
         {"empty", "", 127, 0},
