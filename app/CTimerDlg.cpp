@@ -1,0 +1,307 @@
+#include "app/CTimerDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QWindowStateChangeEvent>
+#include <optional>
+#include <utility>
+
+#include "app/CAboutDlg.h"
+#include "app/DataExchange.h"
+#include "app/IChimePlayer.h"
+#include "app/ResourceImages.h"
+#include "cmdline/ApplyCommandLine.h"
+#include "res/ResourceIds.h"
+#include "res/StringResource.h"
+#include "settings/SettingsFile.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTickMilliseconds = 1000;
+constexpr const char* kTrayTip = "Right click For Options";
+constexpr const char* kStartBalloonText = "Right click For Options";
+constexpr const char* kStartBalloonTitle = "Velmora Timer";
+constexpr std::uint32_t kBalloonWarning = 2;
+constexpr unsigned kStartBalloonSeconds = 20;
+
+const res::DialogTemplate& TimerTemplate() { return *res::FindDialogTemplate(res::IDD_TIMER_DIALOG); }
+
+// Sets a flag for the lifetime of the object and restores its old value after.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag), m_old(std::exchange(flag, true)) {}
+    ~FlagScope() { m_flag = m_old; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+}  // namespace
+
+CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
+    : QDialog(parent),
+      CTimerDlgCore(services.environment),
+      m_services(std::move(services)),
+      m_hIcon(LoadIconResource(res::IDR_MAINFRAME)),
+      m_tray(m_services.trayShell),
+      m_controls(BuildDialog(*this, TimerTemplate())) {
+    m_iniStore.SetFileName(kSettingsPath);
+    LoadSettings();
+    ConnectControls();
+    connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(); });
+}
+
+CTimerDlg::~CTimerDlg() = default;
+
+void CTimerDlg::ConnectControls() {
+    const auto onSchedule = [this] {
+        if (!m_inDataExchange) {
+            OnScheduleChange();
+        }
+    };
+    const auto onChimeOption = [this] {
+        if (!m_inDataExchange) {
+            OnChimeOptionChange();
+        }
+    };
+    for (const unsigned id : {res::IDC_MIN_MINUTES, res::IDC_MAX_MINUTES}) {
+        connect(m_controls.Get<QLineEdit>(id), &QLineEdit::textChanged, this, onSchedule);
+    }
+    for (const unsigned id : {res::IDC_START_HOUR, res::IDC_START_MINUTE, res::IDC_END_HOUR, res::IDC_END_MINUTE}) {
+        connect(m_controls.Get<QComboBox>(id), &QComboBox::currentIndexChanged, this, onSchedule);
+    }
+    for (const unsigned id : {res::IDC_START_PM, res::IDC_END_PM}) {
+        connect(m_controls.Get<QCheckBox>(id), &QCheckBox::clicked, this, onSchedule);
+    }
+    for (const unsigned id : {res::IDC_CHIME_SOUND, res::IDC_CHIME_POPUP}) {
+        connect(m_controls.Get<QCheckBox>(id), &QCheckBox::clicked, this, onChimeOption);
+    }
+    connect(m_controls.Get<QPushButton>(res::IDC_HELP_BUTTON), &QPushButton::clicked, this, [this] {
+        if (!m_inDataExchange) {
+            OnHelpButton();
+        }
+    });
+}
+
+void CTimerDlg::Start() {
+    OnInitDialog();
+    show();
+    if (auto* first = m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES)) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CTimerDlg::OnInitDialog() {
+    {
+        const FlagScope exchange(m_inDataExchange);
+        FillInitialListItems(TimerTemplate(), m_controls);
+    }
+    UpdateData(false);
+
+    // The tray draws the icon it is handed by number: the program's icon 128.
+    const auto trayIcon = static_cast<IconHandle>(res::IDR_MAINFRAME);
+    m_tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, kTrayTip, trayIcon, res::IDR_TRAY_MENU, false,
+                      kStartBalloonText, kStartBalloonTitle, kBalloonWarning, kStartBalloonSeconds);
+
+    ApplyCommandLine();
+
+    // The window menu is made when it is opened (CreateWindowMenu).
+    setWindowIcon(m_hIcon);
+
+    UpdateData(false);
+    ScheduleNextChime();
+
+    m_timer.stop();
+    m_timer.start(kTickMilliseconds);
+}
+
+void CTimerDlg::UpdateData(bool saveAndValidate) {
+    const FlagScope exchange(m_inDataExchange);
+    const bool save = saveAndValidate;
+    DDX_Text(save, *m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES), m_strMinMinutes);
+    DDX_Text(save, *m_controls.Get<QLineEdit>(res::IDC_MAX_MINUTES), m_strMaxMinutes);
+    DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_CHIME_SOUND), m_bChimeSound);
+    DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_CHIME_POPUP), m_bChimePopup);
+    DDX_CBString(save, *m_controls.Get<QComboBox>(res::IDC_START_HOUR), m_strStartHour);
+    DDX_CBString(save, *m_controls.Get<QComboBox>(res::IDC_END_HOUR), m_strEndHour);
+    DDX_CBString(save, *m_controls.Get<QComboBox>(res::IDC_START_MINUTE), m_strStartMinute);
+    DDX_CBString(save, *m_controls.Get<QComboBox>(res::IDC_END_MINUTE), m_strEndMinute);
+    DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_START_PM), m_bStartPM);
+    DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_END_PM), m_bEndPM);
+}
+
+void CTimerDlg::SetStatusLabel(const std::string& text) {
+    m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(QString::fromStdString(text));
+}
+
+void CTimerDlg::SetTrayTip(const char* text) { m_tray.SetTip(text); }
+
+void CTimerDlg::PopupTrayBalloon(const char* text, const char* title, unsigned kind, unsigned seconds) {
+    std::optional<std::string_view> titleText;
+    if (title != nullptr) {
+        titleText = title;
+    }
+    m_tray.PopupBalloon(text, titleText, kind, seconds);
+}
+
+void CTimerDlg::PlayChimeSound(const char* fileName) { m_services.chimePlayer.Play(fileName); }
+
+void CTimerDlg::LoadSettings() { velmora::LoadSettings(m_iniStore, *this); }
+
+void CTimerDlg::SaveSettings() { velmora::SaveSettings(m_iniStore, *this); }
+
+void CTimerDlg::ApplyCommandLine() {
+    velmora::ApplyCommandLine(m_services.commandLine, m_strMinMinutes, m_strMaxMinutes, m_services.listingOut,
+                              m_services.messageBox);
+}
+
+void CTimerDlg::OnTrayCommand(unsigned command) {
+    switch (command) {
+        case res::ID_EXIT:
+            OnExit();
+            break;
+        case res::ID_DISABLE:
+            OnDisable();
+            break;
+        case res::ID_MINIMIZE:
+            if (OnUpdateMinimize()) {
+                OnMinimize();
+            }
+            break;
+        case res::ID_MAXIMIZE:
+            // Only an enable test; no handler follows it.
+            OnUpdateMaximize();
+            break;
+        default:
+            break;
+    }
+}
+
+void CTimerDlg::OnExit() {
+    m_tray.DeleteIcon();
+    m_services.exitProcess(0);
+}
+
+void CTimerDlg::OnMinimize() {
+    CSystemTray::HideToTray(m_services.trayShell, OwnWindow(), 0);
+    m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
+}
+
+bool CTimerDlg::OnUpdateMinimize() {
+    OnMinimize();
+    return !isMinimized() && !isVisible();
+}
+
+bool CTimerDlg::OnUpdateMaximize() {
+    LeaveMinimizedState();
+    CSystemTray::RestoreFromTray(m_services.trayShell, OwnWindow(), 0);
+    m_tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
+    return !isMinimized() && !isVisible();
+}
+
+void CTimerDlg::OnSysCommand(unsigned command) {
+    if ((command & ~0xFU) == res::IDM_ABOUTBOX) {
+        OpenAboutBox();
+        return;
+    }
+    switch (command) {
+        case res::SC_MINIMIZE: {
+            const FlagScope own(m_inSysCommand);
+            CSystemTray::HideToTray(m_services.trayShell, OwnWindow(), 0);
+            m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
+            // What the window system does with a minimise: the hidden window is
+            // marked minimised (a window the window manager minimised already is).
+            if (!isMinimized()) {
+                setWindowState(windowState() | Qt::WindowMinimized);
+            }
+            break;
+        }
+        case res::SC_MAXIMIZE:
+            // The maximise box is there but does nothing.
+            break;
+        case res::SC_CLOSE:
+            m_tray.DeleteIcon();
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void CTimerDlg::OnHelpButton() { OpenAboutBox(); }
+
+void CTimerDlg::OpenAboutBox() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CTimerDlg::closeEvent(QCloseEvent* event) {
+    m_tray.DeleteIcon();
+    QDialog::closeEvent(event);
+}
+
+void CTimerDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || m_inSysCommand) {
+        return;
+    }
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates now = windowState();
+    // The window manager has already acted on its box; our reaction follows once
+    // the state change has been delivered.
+    if (now.testFlag(Qt::WindowMinimized) && !old.testFlag(Qt::WindowMinimized)) {
+        QTimer::singleShot(0, this, [this] { OnSysCommand(res::SC_MINIMIZE); });
+    } else if (now.testFlag(Qt::WindowMaximized) && !old.testFlag(Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this, [this] {
+            const FlagScope own(m_inSysCommand);
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            OnSysCommand(res::SC_MAXIMIZE);
+        });
+    }
+}
+
+std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
+    auto menu = std::make_unique<QMenu>();
+    const auto add = [&menu](const QString& text, unsigned command) {
+        menu->addAction(text)->setData(command);
+    };
+    add(QStringLiteral("Mi&nimize"), res::SC_MINIMIZE);
+    add(QStringLiteral("Ma&ximize"), res::SC_MAXIMIZE);
+    add(QStringLiteral("&Close"), res::SC_CLOSE);
+    const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
+    if (!aboutText.empty()) {
+        menu->addSeparator();
+        add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
+    }
+    return menu;
+}
+
+void CTimerDlg::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu = CreateWindowMenu();
+    if (const QAction* chosen = menu->exec(event->globalPos())) {
+        OnSysCommand(chosen->data().toUInt());
+    }
+}
+
+WindowHandle CTimerDlg::OwnWindow() const { return m_services.trayShell.MainWindow(); }
+
+void CTimerDlg::LeaveMinimizedState() {
+    if (windowState().testFlag(Qt::WindowMinimized)) {
+        const FlagScope own(m_inSysCommand);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,100 @@
+#pragma once
+#include <QDialog>
+#include <QIcon>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "app/DialogBuilder.h"
+#include "app/TimerDlgServices.h"
+#include "core/TimerDlgCore.h"
+#include "settings/CIniStore.h"
+#include "tray/CSystemTray.h"
+
+class QMenu;
+
+namespace velmora {
+
+// The main window: shows and edits the ten settings, runs the one-second tick,
+// shows the countdown, owns the tray icon and carries out the tray's commands,
+// the window menu and the ways of closing. The chime decisions are the core's;
+// this class connects them to the widgets, the tray, the sound and the file.
+class CTimerDlg : public QDialog, public CTimerDlgCore {
+public:
+    // Builds the window (not shown), binds the store to the settings file in
+    // the working directory and loads the settings from it.
+    explicit CTimerDlg(TimerDlgServices services, QWidget* parent = nullptr);
+    ~CTimerDlg() override;
+    CTimerDlg(const CTimerDlg&) = delete;
+    CTimerDlg& operator=(const CTimerDlg&) = delete;
+
+    // OnInitDialog, then shows the window with the focus in the first edit box.
+    void Start();
+
+    // Fills the lists and the controls, creates the tray icon, applies the
+    // command line, shows the final values, draws the first chime moment and
+    // starts the tick.
+    void OnInitDialog();
+
+    // A command from the tray menu or a double-click on the tray icon: its enable
+    // test runs first, when it has one, and the command is dropped when the test
+    // leaves it disabled.
+    void OnTrayCommand(unsigned command);
+
+    // The window menu's commands: the About entry (16 to 31), minimise, maximise, close.
+    void OnSysCommand(unsigned command);
+
+    void OnHelpButton();
+    void OnOkCommand() {}
+    void OnExit();
+    void OnMinimize();
+    bool OnUpdateMinimize();
+    bool OnUpdateMaximize();
+
+    void LoadSettings();
+    void SaveSettings() override;
+    void ApplyCommandLine();
+
+    // The window menu as it is shown on a right-click of the dialog's background;
+    // each action carries its command value as data.
+    std::unique_ptr<QMenu> CreateWindowMenu();
+
+    const DialogControls& Controls() const { return m_controls; }
+    CSystemTray& Tray() { return m_tray; }
+    const QTimer& TickTimer() const { return m_timer; }
+    const CIniStore& IniStore() const { return m_iniStore; }
+
+protected:
+    void UpdateData(bool saveAndValidate) override;
+    void SetStatusLabel(const std::string& text) override;
+    void SetTrayTip(const char* text) override;
+    void PopupTrayBalloon(const char* text, const char* title, unsigned kind, unsigned seconds) override;
+    void PlayChimeSound(const char* fileName) override;
+
+    // Enter: nothing. Escape (reject) ends the dialog as usual.
+    void accept() override { OnOkCommand(); }
+    // The close box and Alt+F4: OnClose.
+    void closeEvent(QCloseEvent* event) override;
+    // The window manager's minimise and maximise boxes.
+    void changeEvent(QEvent* event) override;
+    // The window menu stand-in.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ConnectControls();
+    void OpenAboutBox();
+    WindowHandle OwnWindow() const;
+    // Clears the minimised state without the window menu's reaction to it.
+    void LeaveMinimizedState();
+
+    TimerDlgServices m_services;
+    QIcon m_hIcon;
+    CIniStore m_iniStore;
+    CSystemTray m_tray;
+    DialogControls m_controls;
+    QTimer m_timer;
+    bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
+    bool m_inSysCommand = false;     // our own window-state changes are not reacted to
+};
+
+}  // namespace velmora

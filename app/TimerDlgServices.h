@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "core/TimerDlgCore.h"
+
+namespace velmora {
+
+class IChimePlayer;
+class IMessageBox;
+class ITrayShell;
+
+// What the main dialog is given from outside: time and chance, the desktop
+// under its tray icon, the chime sound, the box that reports a bad command line,
+// the command line itself, where accepted parameters are listed, and how the
+// process ends at once. Everything referred to must outlive the dialog.
+struct TimerDlgServices {
+    ChimeEnvironment environment;
+    ITrayShell& trayShell;
+    IChimePlayer& chimePlayer;
+    IMessageBox& messageBox;
+    std::string commandLine;                 // the argument text, program name excluded
+    std::FILE* listingOut = nullptr;         // may be null: no listing
+    std::function<void(int)> exitProcess;    // does not return
+};
+
+}  // namespace velmora
