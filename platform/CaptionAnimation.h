@@ -1,0 +1,20 @@
+#pragma once
+#include <QRect>
+
+namespace velmora {
+
+// How long the outline takes from one rectangle to the other.
+inline constexpr int kCaptionAnimationMs = 250;
+
+// Windows can be placed at given screen positions here (not so on Wayland).
+bool WindowsCanBePlaced();
+
+// The desktop's effects setting, as Qt reports it, allows window animations.
+bool DesktopAnimationsEnabled();
+
+// Draws a frameless outline moving from `from` to `to` over durationMs and
+// returns when it has arrived; the event loop keeps running meanwhile. Draws
+// nothing where windows cannot be placed or a rectangle is empty.
+void AnimateOutline(const QRect& from, const QRect& to, int durationMs = kCaptionAnimationMs);
+
+}  // namespace velmora

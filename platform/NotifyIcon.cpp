@@ -1,0 +1,171 @@
+#include "platform/NotifyIcon.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QMenu>
+
+#include "platform/TrayHostWatcher.h"
+#include "platform/TrayMenuBuilder.h"
+#include "tray/TrayMenu.h"
+#include "tray/TrayMessages.h"
+
+namespace velmora {
+
+namespace {
+
+// Qt registers a StatusNotifierItem under the bus name
+// org.kde.StatusNotifierItem-<pid>-<n>; its presence tells which protocol Qt took.
+bool OwnStatusNotifierItemOnBus() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (bus == nullptr) {
+        return false;
+    }
+    const QString prefix = QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
+    const QStringList names = bus->registeredServiceNames().value();
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
+}
+
+QSystemTrayIcon::MessageIcon QtBalloonIcon(unsigned kind) {
+    switch (kind & 0xFU) {
+        case 1: return QSystemTrayIcon::Information;
+        case 2: return QSystemTrayIcon::Warning;
+        case 3: return QSystemTrayIcon::Critical;
+        default: return QSystemTrayIcon::NoIcon;
+    }
+}
+
+}  // namespace
+
+NotifyIcon::NotifyIcon(TrayHostWatcher& hosts, unsigned menuId, QObject* parent)
+    : QObject(parent), m_hosts(hosts), m_menuId(menuId) {
+    m_tipTimer.setSingleShot(true);
+    m_tipTimer.setInterval(0);
+    connect(&m_tipTimer, &QTimer::timeout, this, &NotifyIcon::PushToolTip);
+}
+
+NotifyIcon::~NotifyIcon() { Remove(); }
+
+void NotifyIcon::SetImage(const QIcon& image) {
+    m_image = image;
+    if (m_trayIcon) {
+        m_trayIcon->setIcon(m_image);
+    }
+}
+
+void NotifyIcon::SetToolTip(const QString& text) {
+    m_tip = text;
+    if (m_trayIcon && !m_tipTimer.isActive()) {
+        m_tipTimer.start();
+    }
+}
+
+void NotifyIcon::SetHidden(bool hidden) {
+    m_hidden = hidden;
+    if (m_trayIcon && hidden) {
+        m_trayIcon->hide();
+    }
+    Refresh();
+}
+
+void NotifyIcon::Refresh() {
+    if (m_removed || m_hidden) {
+        return;
+    }
+    if (!m_trayIcon) {
+        Materialize();
+        return;
+    }
+    if (!m_trayIcon->isVisible()) {
+        m_trayIcon->show();
+    }
+}
+
+void NotifyIcon::Remove() {
+    m_removed = true;
+    m_tipTimer.stop();
+    if (m_trayIcon) {
+        m_trayIcon->hide();
+        m_trayIcon->setContextMenu(nullptr);
+    }
+    m_trayIcon.reset();
+    m_exportedMenu.reset();
+}
+
+void NotifyIcon::Materialize() {
+    if (!m_hosts.AnyHostPresent()) {
+        return;  // held until a host starts (TrayHostWatcher tells the shell)
+    }
+    // The same test Qt makes; Qt's answer is read off the bus after show().
+    const bool expectSni = m_hosts.StatusNotifierHostPresent();
+    m_trayIcon = std::make_unique<QSystemTrayIcon>(m_image);
+    m_trayIcon->setToolTip(m_tip);
+    m_pushedTip = m_tip;
+    ++m_tooltipPushes;
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &NotifyIcon::OnActivated);
+    if (expectSni) {
+        // Set before show() so that the host finds the menu with the item.
+        m_exportedMenu = std::make_unique<QMenu>();
+        if (auto menu = TrayMenu::Load(m_menuId)) {
+            UpdateExportedMenu(*m_exportedMenu, *menu);
+        }
+        connect(m_exportedMenu.get(), &QMenu::aboutToShow, this, &NotifyIcon::exportedMenuAboutToShow);
+        connect(m_exportedMenu.get(), &QMenu::triggered, this,
+                [this](QAction* action) {
+                    if (const unsigned command = CommandOfAction(action); command != 0) {
+                        Q_EMIT exportedCommand(command);
+                    }
+                });
+        m_trayIcon->setContextMenu(m_exportedMenu.get());
+    }
+    m_trayIcon->show();
+    m_protocol = OwnStatusNotifierItemOnBus() ? Protocol::StatusNotifierItem : Protocol::XEmbed;
+    if (m_protocol != Protocol::StatusNotifierItem && m_exportedMenu) {
+        // Qt took XEmbed after all: there it would pop this menu up itself.
+        m_trayIcon->setContextMenu(nullptr);
+        m_exportedMenu.reset();
+    }
+}
+
+void NotifyIcon::PushToolTip() {
+    if (!m_trayIcon || m_tip == m_pushedTip) {
+        return;
+    }
+    m_trayIcon->setToolTip(m_tip);
+    m_pushedTip = m_tip;
+    ++m_tooltipPushes;
+}
+
+void NotifyIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Context:
+            Q_EMIT mouseMessage(WM_RBUTTONUP);
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            Q_EMIT mouseMessage(WM_LBUTTONDBLCLK);
+            break;
+        case QSystemTrayIcon::Trigger:
+            // A StatusNotifierItem host has no double-click: its Activate (the
+            // user's click on the item) is the deliberate activation. On XEmbed
+            // a single click means nothing; the double-click that may follow does.
+            if (m_protocol == Protocol::StatusNotifierItem) {
+                Q_EMIT mouseMessage(WM_LBUTTONDBLCLK);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+QRect NotifyIcon::Geometry() const { return m_trayIcon ? m_trayIcon->geometry() : QRect(); }
+
+bool NotifyIcon::ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs) {
+    if (!OnHost()) {
+        return false;
+    }
+    m_trayIcon->showMessage(title, text, QtBalloonIcon(kind), timeoutMs);
+    return true;
+}
+
+}  // namespace velmora

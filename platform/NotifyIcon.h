@@ -1,0 +1,89 @@
+#pragma once
+#include <QIcon>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include <QSystemTrayIcon>
+
+class QMenu;
+
+namespace velmora {
+
+class TrayHostWatcher;
+
+// One notification icon of ours on the desktop, built on QSystemTrayIcon.
+//
+// Qt picks its tray protocol once per process, when the first QSystemTrayIcon
+// is made: StatusNotifierItem when a watcher with a host runs, XEmbed
+// otherwise. So the QSystemTrayIcon is made only once some tray host runs;
+// until then the icon is held here and appears as soon as one starts.
+//
+// Tooltip changes are coalesced: the newest text reaches the host on the next
+// turn of the event loop, and only when it differs from the last one sent.
+class NotifyIcon : public QObject {
+    Q_OBJECT
+public:
+    enum class Protocol { None, StatusNotifierItem, XEmbed };
+
+    NotifyIcon(TrayHostWatcher& hosts, unsigned menuId, QObject* parent = nullptr);
+    ~NotifyIcon() override;
+    NotifyIcon(const NotifyIcon&) = delete;
+    NotifyIcon& operator=(const NotifyIcon&) = delete;
+
+    void SetImage(const QIcon& image);
+    // The new tooltip; sent to the host on the next event-loop turn if it changed.
+    void SetToolTip(const QString& text);
+    // Hidden: held, not shown.
+    void SetHidden(bool hidden);
+    // Makes the icon appear when a host runs and it is not hidden (again):
+    // after a host restart a shown icon registers with the new host.
+    void Refresh();
+    // Takes the icon off the desktop for good.
+    void Remove();
+
+    // Qt's own balloon beside the icon (where no notification server runs).
+    // False when the icon is not on a host.
+    bool ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs);
+
+    Protocol ProtocolInUse() const { return m_protocol; }
+    bool OnHost() const { return m_trayIcon != nullptr && m_trayIcon->isVisible(); }
+    // The icon's screen rectangle when the host tells it; empty otherwise.
+    QRect Geometry() const;
+    // The menu that a StatusNotifierItem host draws; null on XEmbed.
+    QMenu* ExportedMenu() const { return m_exportedMenu.get(); }
+    // How many tooltip texts reached the tray host so far.
+    int ToolTipPushes() const { return m_tooltipPushes; }
+
+Q_SIGNALS:
+    // A mouse message of the icon: WM_RBUTTONUP (517) for the right button or the
+    // host's ContextMenu request; WM_LBUTTONDBLCLK (515) for a double-click or the
+    // host's Activate request.
+    void mouseMessage(unsigned message);
+    // The host is about to show the exported menu.
+    void exportedMenuAboutToShow();
+    // The user picked a command in the exported menu.
+    void exportedCommand(unsigned command);
+
+private:
+    void Materialize();
+    void PushToolTip();
+    void OnActivated(QSystemTrayIcon::ActivationReason reason);
+
+    TrayHostWatcher& m_hosts;
+    unsigned m_menuId;
+    QIcon m_image;
+    QString m_tip;
+    QString m_pushedTip;
+    bool m_hidden = false;
+    bool m_removed = false;
+    Protocol m_protocol = Protocol::None;
+    int m_tooltipPushes = 0;
+    QTimer m_tipTimer;
+    std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    std::unique_ptr<QMenu> m_exportedMenu;
+};
+
+}  // namespace velmora
