@@ -7,7 +7,7 @@ PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop librsvg2-bin
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang
   # a headless desktop for the tests that need one
