@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop librsvg2-bin
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang

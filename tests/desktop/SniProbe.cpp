@@ -1,0 +1,161 @@
+#include "tests/desktop/SniProbe.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QDateTime>
+
+#include "tests/desktop/WaitFor.h"
+
+namespace velmora::testdesktop {
+
+namespace {
+constexpr auto kItemInterface = "org.kde.StatusNotifierItem";
+constexpr auto kMenuInterface = "com.canonical.dbusmenu";
+
+QString ServiceOf(const QString& item) { return item.left(item.indexOf(QLatin1Char('/'))); }
+QString PathOf(const QString& item) { return item.mid(item.indexOf(QLatin1Char('/'))); }
+
+QVariant GetProperty(const QString& service, const QString& path, const QString& interface, const QString& name) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
+    call << interface << name;
+    const QDBusMessage reply = SniProbe::Call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return {};
+    }
+    return reply.arguments().first().value<QDBusVariant>().variant();
+}
+
+// One (ia{sv}av) node of a dbusmenu layout; children only one level down.
+ExportedMenuEntry ReadEntry(const QDBusArgument& arg) {
+    ExportedMenuEntry entry;
+    QVariantMap props;
+    arg.beginStructure();
+    arg >> entry.id >> props;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        QDBusVariant ignored;
+        arg >> ignored;
+    }
+    arg.endArray();
+    arg.endStructure();
+    entry.label = props.value(QStringLiteral("label")).toString();
+    entry.separator = props.value(QStringLiteral("type")).toString() == QLatin1String("separator");
+    return entry;
+}
+}  // namespace
+
+QDBusMessage SniProbe::Call(const QDBusMessage& call) {
+    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, kWaitMs);
+    WaitFor([&pending] { return pending.isFinished(); });
+    return pending.isFinished() ? pending.reply() : call.createErrorReply(QDBusError::Timeout, "no reply");
+}
+
+QStringList SniProbe::Items() {
+    return GetProperty(QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+                       QStringLiteral("org.kde.StatusNotifierWatcher"),
+                       QStringLiteral("RegisteredStatusNotifierItems"))
+        .toStringList();
+}
+
+QVariant SniProbe::ItemProperty(const QString& item, const QString& name) {
+    return GetProperty(ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface), name);
+}
+
+QString SniProbe::ToolTipTitle(const QString& item) {
+    const QVariant tip = ItemProperty(item, QStringLiteral("ToolTip"));
+    if (!tip.canConvert<QDBusArgument>()) {
+        return QString();
+    }
+    const QDBusArgument arg = tip.value<QDBusArgument>();
+    QString iconName;
+    QString title;
+    QString description;
+    arg.beginStructure();
+    arg >> iconName;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        int width = 0;
+        int height = 0;
+        QByteArray data;
+        arg.beginStructure();
+        arg >> width >> height >> data;
+        arg.endStructure();
+    }
+    arg.endArray();
+    arg >> title >> description;
+    arg.endStructure();
+    return title;
+}
+
+bool SniProbe::Activate(const QString& item) {
+    QDBusMessage call = QDBusMessage::createMethodCall(ServiceOf(item), PathOf(item),
+                                                       QString::fromLatin1(kItemInterface), QStringLiteral("Activate"));
+    call << 10 << 10;
+    return Call(call).type() == QDBusMessage::ReplyMessage;
+}
+
+bool SniProbe::ContextMenu(const QString& item) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface), QStringLiteral("ContextMenu"));
+    call << 10 << 10;
+    // Not waited for: the item may answer only after its own menu has closed.
+    return QDBusConnection::sessionBus().send(call);
+}
+
+QString SniProbe::MenuPath(const QString& item) {
+    return ItemProperty(item, QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+}
+
+std::vector<ExportedMenuEntry> SniProbe::MenuLayout(const QString& item) {
+    const QString path = MenuPath(item);
+    if (path.isEmpty()) {
+        return {};
+    }
+    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(ServiceOf(item), path, QString::fromLatin1(kMenuInterface),
+                                                              QStringLiteral("AboutToShow"));
+    aboutToShow << 0;
+    Call(aboutToShow);
+    QDBusMessage getLayout = QDBusMessage::createMethodCall(ServiceOf(item), path, QString::fromLatin1(kMenuInterface),
+                                                            QStringLiteral("GetLayout"));
+    getLayout << 0 << 1 << QStringList();
+    const QDBusMessage reply = Call(getLayout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
+        return {};
+    }
+    const QDBusArgument root = reply.arguments().at(1).value<QDBusArgument>();
+    std::vector<ExportedMenuEntry> entries;
+    root.beginStructure();
+    int rootId = 0;
+    QVariantMap rootProps;
+    root >> rootId >> rootProps;
+    root.beginArray();
+    while (!root.atEnd()) {
+        QDBusVariant child;
+        root >> child;
+        entries.push_back(ReadEntry(child.variant().value<QDBusArgument>()));
+    }
+    root.endArray();
+    root.endStructure();
+    return entries;
+}
+
+bool SniProbe::ClickMenuEntry(const QString& item, int id) {
+    QDBusMessage call = QDBusMessage::createMethodCall(ServiceOf(item), MenuPath(item),
+                                                       QString::fromLatin1(kMenuInterface), QStringLiteral("Event"));
+    call << id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0))
+         << uint(QDateTime::currentSecsSinceEpoch());
+    return Call(call).type() == QDBusMessage::ReplyMessage;
+}
+
+bool SniProbe::WatchToolTipSignals(const QString& item) {
+    return QDBusConnection::sessionBus().connect(ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface),
+                                                 QStringLiteral("NewToolTip"), this, SLOT(OnNewToolTip()));
+}
+
+void SniProbe::OnNewToolTip() { ++m_toolTipSignals; }
+
+}  // namespace velmora::testdesktop

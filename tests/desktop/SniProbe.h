@@ -1,0 +1,54 @@
+#pragma once
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace velmora::testdesktop {
+
+// One entry of an exported (com.canonical.dbusmenu) menu.
+struct ExportedMenuEntry {
+    int id = 0;
+    QString label;
+    bool separator = false;
+};
+
+// Looks at StatusNotifierItems the way a tray host does, over the session bus.
+// Every call waits for its answer while the event loop runs, so the item may
+// live in this very process.
+class SniProbe : public QObject {
+    Q_OBJECT
+public:
+    // The items registered at the watcher, as "bus name/object path".
+    QStringList Items();
+    // A property of org.kde.StatusNotifierItem of an item.
+    QVariant ItemProperty(const QString& item, const QString& name);
+    // The title of the item's ToolTip property.
+    QString ToolTipTitle(const QString& item);
+    // Activate(x, y) and ContextMenu(x, y), as a host sends them on a click.
+    bool Activate(const QString& item);
+    bool ContextMenu(const QString& item);
+    // The top level of the item's exported menu, after AboutToShow as a host
+    // calls it before it draws the menu.
+    std::vector<ExportedMenuEntry> MenuLayout(const QString& item);
+    // Sends the "clicked" event for a menu entry.
+    bool ClickMenuEntry(const QString& item, int id);
+
+    // Counts the item's NewToolTip signals from now on.
+    bool WatchToolTipSignals(const QString& item);
+    int ToolTipSignals() const { return m_toolTipSignals; }
+
+    // Sends a call and waits for its reply; an error reply when none comes.
+    static QDBusMessage Call(const QDBusMessage& call);
+
+private Q_SLOTS:
+    void OnNewToolTip();
+
+private:
+    QString MenuPath(const QString& item);
+    int m_toolTipSignals = 0;
+};
+
+}  // namespace velmora::testdesktop

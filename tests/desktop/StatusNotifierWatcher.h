@@ -1,0 +1,51 @@
+#pragma once
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QStringList>
+
+class QDBusServiceWatcher;
+
+namespace velmora::testdesktop {
+
+// A minimal tray host for the headless desktop: it owns the watcher name
+// org.kde.StatusNotifierWatcher, says that a host is registered (it stands for
+// the host itself), keeps the list of registered items and drops an item when
+// its owner leaves the bus. Its properties are exported, so that clients which
+// look them up through introspection (as Qt does) find them.
+class StatusNotifierWatcher : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ RegisteredStatusNotifierItems)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ IsStatusNotifierHostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ ProtocolVersion)
+
+public:
+    explicit StatusNotifierWatcher(QDBusConnection bus, QObject* parent = nullptr);
+
+    // Registers the object and takes the watcher name; false when either fails.
+    bool Start();
+
+    QStringList RegisteredStatusNotifierItems() const { return m_items; }
+    bool IsStatusNotifierHostRegistered() const { return true; }
+    int ProtocolVersion() const { return 0; }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& serviceOrPath);
+    void RegisterStatusNotifierHost(const QString& service);
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString& item);
+    void StatusNotifierItemUnregistered(const QString& item);
+    void StatusNotifierHostRegistered();
+    void StatusNotifierHostUnregistered();
+
+private:
+    void OnServiceGone(const QString& service);
+
+    QDBusConnection m_bus;
+    QDBusServiceWatcher* m_owners;  // child object
+    QStringList m_items;            // "bus name/object path", in registration order
+};
+
+}  // namespace velmora::testdesktop
