@@ -73,6 +73,9 @@ protected:
 
     // Enter: nothing. Escape (reject) ends the dialog as usual.
     void accept() override { OnOkCommand(); }
+    // Enter on a push button with the focus presses it; anywhere else it is the
+    // OK command, which does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
     // The close box and Alt+F4: OnClose.
     void closeEvent(QCloseEvent* event) override;
     // The window manager's minimise and maximise boxes.

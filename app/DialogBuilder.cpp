@@ -107,7 +107,10 @@ QWidget* MakeControl(QDialog& dialog, const ControlTemplate& control, const Dial
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
             auto* button = new QPushButton(text, &dialog);
-            button->setDefault(control.kind == ControlKind::DefaultPushButton);
+            // Only the template's default button answers Enter from anywhere in the dialog.
+            const bool isDefault = control.kind == ControlKind::DefaultPushButton;
+            button->setAutoDefault(isDefault);
+            button->setDefault(isDefault);
             widget = button;
             break;
         }

@@ -1,25 +1,15 @@
 #include "app/ResourceImages.h"
 
 #include <QColor>
-#include <QPainter>
 
 #include "res/ResourceIds.h"
+#include "res/icons/AppIcon.h"
 
 namespace velmora {
 
 namespace {
 
-// Stand-ins drawn in code, used while the artwork is not part of the build.
-QIcon PlaceholderIcon() {
-    QPixmap pixmap(kLargeIconSize, kLargeIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(40, 40, 40));
-    painter.setBrush(QColor(70, 120, 200));
-    painter.drawRect(3, 3, kLargeIconSize - 7, kLargeIconSize - 7);
-    return QIcon(pixmap);
-}
-
+// A plain pale page of the help picture's size, for a build without the picture.
 QPixmap PlaceholderHelpPicture() {
     QPixmap pixmap(550, 553);
     pixmap.fill(QColor(255, 255, 204));
@@ -32,14 +22,15 @@ QIcon LoadIconResource(unsigned id) {
     if (id != res::IDR_MAINFRAME) {
         return {};
     }
-    return PlaceholderIcon();
+    return AppIcon();
 }
 
 QPixmap LoadBitmapResource(unsigned id) {
     if (id != res::IDB_HELP) {
         return {};
     }
-    return PlaceholderHelpPicture();
+    QPixmap picture = HelpPicture();
+    return picture.isNull() ? PlaceholderHelpPicture() : picture;
 }
 
 }  // namespace velmora

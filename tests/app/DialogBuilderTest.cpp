@@ -1,0 +1,210 @@
+// Dialogs made from their templates: dialog units, layout, tab order, list
+// items, window buttons, and the About box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/CAboutDlg.h"
+#include "app/DialogBuilder.h"
+#include "app/DialogUnits.h"
+#include "res/DialogTemplate.h"
+#include "res/ResourceIds.h"
+
+namespace velmora {
+namespace {
+
+using res::ControlKind;
+
+const res::DialogTemplate& Template(unsigned id) { return *res::FindDialogTemplate(id); }
+
+TEST(DialogUnits, AreAQuarterOfTheAverageWidthAndAnEighthOfTheHeight) {
+    for (const int points : {8, 11, 20}) {
+        SCOPED_TRACE(points);
+        QFont font = DialogFont();
+        font.setPointSize(points);
+        const DialogUnits units(font);
+        const QFontMetrics metrics(font);
+        EXPECT_EQ(units.BaseHeight(), metrics.height());
+        const double letters =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        EXPECT_NEAR(units.BaseWidth(), letters, 0.5 + 1e-9);
+        EXPECT_EQ(units.ToPixelsX(4), units.BaseWidth());
+        EXPECT_EQ(units.ToPixelsY(8), units.BaseHeight());
+        EXPECT_EQ(units.ToPixelsX(400), 100 * units.BaseWidth());
+        EXPECT_EQ(units.ToPixels(128, 169), QSize(units.ToPixelsX(128), units.ToPixelsY(169)));
+        EXPECT_EQ(units.ToPixelsX(0), 0);
+    }
+}
+
+TEST(DialogUnits, RoundToTheNearestPixel) {
+    QFont font = DialogFont();
+    font.setPointSize(8);
+    const DialogUnits units(font);
+    for (int x = 1; x < 40; ++x) {
+        SCOPED_TRACE(x);
+        const double exact = x * units.BaseWidth() / 4.0;
+        EXPECT_LE(std::abs(units.ToPixelsX(x) - exact), 0.5);
+        const double exactY = x * units.BaseHeight() / 8.0;
+        EXPECT_LE(std::abs(units.ToPixelsY(x) - exactY), 0.5);
+    }
+}
+
+TEST(DialogTemplates, HoldTheListsItemsInOrderAndNothingElse) {
+    const res::DialogTemplate& main = Template(res::IDD_TIMER_DIALOG);
+    const std::vector<std::string_view> minutes{"00", "05", "10", "15", "20", "25",
+                                                "30", "35", "40", "45", "50", "55"};
+    const std::vector<std::string_view> hours{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    for (const res::ControlTemplate& control : main.controls) {
+        SCOPED_TRACE(control.id);
+        const std::vector<std::string_view> items(control.items.begin(), control.items.end());
+        if (control.id == res::IDC_START_MINUTE || control.id == res::IDC_END_MINUTE) {
+            EXPECT_EQ(items, minutes);
+        } else if (control.id == res::IDC_START_HOUR || control.id == res::IDC_END_HOUR) {
+            EXPECT_EQ(items, hours);
+        } else {
+            EXPECT_TRUE(items.empty());
+        }
+    }
+    EXPECT_EQ(main.controls.size(), 23U);
+    EXPECT_EQ(Template(res::IDD_ABOUTBOX).controls.size(), 4U);
+    EXPECT_EQ(res::FindDialogTemplate(101), nullptr);
+    EXPECT_EQ(main.FindControl(res::kNoControlId), nullptr);
+}
+
+class BuiltMainDialog : public ::testing::Test {
+protected:
+    QDialog dialog;
+    DialogControls controls = BuildDialog(dialog, Template(res::IDD_TIMER_DIALOG));
+    DialogUnits units{DialogFont()};
+};
+
+TEST_F(BuiltMainDialog, PlacesEveryControlAtItsDialogUnits) {
+    EXPECT_EQ(dialog.size(), units.ToPixels(128, 169));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.windowTitle(), "Velmora Timer");
+    const auto& all = Template(res::IDD_TIMER_DIALOG).controls;
+    ASSERT_EQ(controls.InOrder().size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const res::ControlTemplate& t = all[i];
+        SCOPED_TRACE(std::string(t.text) + " #" + std::to_string(t.id));
+        const QRect place = units.ToPixels(t.x, t.y, t.w, t.h);
+        const QRect actual = controls.InOrder()[i]->geometry();
+        if (t.kind == ControlKind::DropDownList) {
+            EXPECT_EQ(actual.topLeft(), place.topLeft());
+            EXPECT_EQ(actual.width(), place.width());
+            EXPECT_LT(actual.height(), place.height() / 3);  // closed
+        } else {
+            EXPECT_EQ(actual, place);
+        }
+    }
+}
+
+TEST_F(BuiltMainDialog, ShowsTextsAsTheyStand) {
+    EXPECT_EQ(controls.Get<QLabel>(res::IDC_NEXT_CHIME)->text(), "<>");
+    EXPECT_EQ(controls.Get<QLabel>(res::IDC_NEXT_CHIME)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(controls.Get<QLabel>(res::IDC_NEXT_CHIME_LABEL)->text(), "Next Chime");
+    EXPECT_EQ(controls.Get<QPushButton>(res::IDC_HELP_BUTTON)->text(), "Help");
+    EXPECT_FALSE(controls.Get<QPushButton>(res::IDC_HELP_BUTTON)->isDefault());
+}
+
+TEST_F(BuiltMainDialog, TabsThroughTheControlsInTemplateOrder) {
+    const std::vector<unsigned> expected{1000, 1001, 1002, 1016, 1011, 1012, 1013, 1014, 1015, 1010, 1017};
+    std::vector<unsigned> order;
+    QWidget* widget = controls.Get<QWidget>(res::IDC_MIN_MINUTES);
+    for (std::size_t guard = 0; guard < 100 && order.size() < expected.size(); ++guard) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            order.push_back(widget->objectName().mid(7).toUInt());
+        }
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(BuiltMainDialog, FramesLeaveTheMouseToTheControlsInsideThem) {
+    for (const unsigned id : {res::IDC_MIN_MINUTES, res::IDC_MAX_MINUTES, res::IDC_START_HOUR, res::IDC_END_PM}) {
+        SCOPED_TRACE(id);
+        QWidget* control = controls.Get<QWidget>(id);
+        EXPECT_EQ(dialog.childAt(control->geometry().center()), control);
+    }
+}
+
+TEST_F(BuiltMainDialog, ListsGetTheirItemsWithoutASelection) {
+    FillInitialListItems(Template(res::IDD_TIMER_DIALOG), controls);
+    for (const unsigned id : {res::IDC_START_MINUTE, res::IDC_END_MINUTE, res::IDC_START_HOUR, res::IDC_END_HOUR}) {
+        SCOPED_TRACE(id);
+        const auto* list = controls.Get<QComboBox>(id);
+        ASSERT_EQ(list->count(), 12);
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_FALSE(list->isEditable());
+        EXPECT_GE(list->maxVisibleItems(), 12);
+    }
+    EXPECT_EQ(controls.Get<QComboBox>(res::IDC_START_MINUTE)->itemText(11), "55");
+    EXPECT_EQ(controls.Get<QComboBox>(res::IDC_END_HOUR)->itemText(9), "10");
+}
+
+TEST(DialogWindowButtons, FollowTheTemplates) {
+    QDialog mainDialog;
+    BuildDialog(mainDialog, Template(res::IDD_TIMER_DIALOG));
+    const Qt::WindowFlags main = mainDialog.windowFlags();
+    EXPECT_TRUE(main.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(main.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(main.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(main & Qt::WindowType_Mask, Qt::Window);
+
+    CAboutDlg about;
+    const Qt::WindowFlags box = about.windowFlags();
+    EXPECT_FALSE(box.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(box.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(box.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(box & Qt::WindowType_Mask, Qt::Dialog);
+}
+
+TEST(AboutBox, ShowsTheIconTheNameOkAndTheHelpPictureWhole) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About Velmora Timer");
+    const auto& ordered = about.Controls().InOrder();
+    ASSERT_EQ(ordered.size(), 4U);
+    const auto* icon = qobject_cast<QLabel*>(ordered[0]);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+    EXPECT_EQ(qobject_cast<QLabel*>(ordered[1])->text(), "Velmora Timer 1.0");
+    const auto* ok = about.Controls().Get<QPushButton>(res::IDOK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->text(), "OK");
+    const auto* picture = qobject_cast<QLabel*>(ordered[3]);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(550, 553));
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), QSize(550, 553));
+    EXPECT_TRUE(QRect(QPoint(0, 0), about.size()).contains(picture->geometry()));
+}
+
+TEST(AboutBox, ClosesWithOkEnterEscapeAndItsCloseBox) {
+    const std::pair<const char*, std::function<void(CAboutDlg&)>> ways[] = {
+        {"OK", [](CAboutDlg& d) { QTest::mouseClick(d.Controls().Get<QPushButton>(res::IDOK), Qt::LeftButton); }},
+        {"Enter", [](CAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }},
+        {"Escape", [](CAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](CAboutDlg& d) { d.close(); }},
+    };
+    for (const auto& [what, close] : ways) {
+        SCOPED_TRACE(what);
+        CAboutDlg about;
+        bool closedFromInside = false;
+        QTimer::singleShot(0, [&] {
+            close(about);
+            closedFromInside = !about.isVisible();
+        });
+        about.exec();
+        EXPECT_TRUE(closedFromInside);
+    }
+}
+
+}  // namespace
+}  // namespace velmora

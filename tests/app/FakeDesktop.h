@@ -1,0 +1,167 @@
+#pragma once
+// Fakes for driving the main dialog from tests: a settable clock, local time
+// equal to UTC, scripted random numbers, a tray desktop that records what the
+// tray asks of it and hides or shows the real dialog widget, a recording chime
+// player and a recording message box.
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/IChimePlayer.h"
+#include "cmdline/IMessageBox.h"
+#include "core/ChimePorts.h"
+#include "tray/ITrayShell.h"
+
+namespace velmora::apptest {
+
+class FakeClock final : public IClock {
+public:
+    explicit FakeClock(std::int64_t now) : m_now(now) {}
+    std::int64_t Time() const override { return m_now; }
+    void Advance(std::int64_t seconds) { m_now += seconds; }
+
+private:
+    std::int64_t m_now;
+};
+
+class UtcLocalTime final : public ILocalTime {
+public:
+    LocalClockTime Breakdown(std::int64_t time) const override {
+        const std::int64_t ofDay = (time % 86400 + 86400) % 86400;
+        return {static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60)};
+    }
+};
+
+// The scripted numbers in order, then 0.
+class ScriptedRandom final : public IRandom {
+public:
+    int Rand() override {
+        ++draws;
+        if (values.empty()) {
+            return 0;
+        }
+        const int value = values.front();
+        values.pop_front();
+        return value;
+    }
+    std::deque<int> values;
+    int draws = 0;
+};
+
+class RecordingChimePlayer final : public IChimePlayer {
+public:
+    void Play(const char* fileName) override { played.emplace_back(fileName); }
+    std::vector<std::string> played;
+};
+
+class RecordingMessageBox final : public IMessageBox {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        shown.push_back({text, caption, window != nullptr && window->isVisible()});
+    }
+    struct Shown {
+        std::string text;
+        std::string caption;
+        bool windowVisible;
+    };
+    std::vector<Shown> shown;
+    const QWidget* window = nullptr;  // the main window, to see whether it was visible
+};
+
+// A desktop with a tray that takes every icon. The main window is `window`: the
+// tray's hiding and restoring hide and show it. Calls are logged in order.
+class FakeTrayShell final : public ITrayShell {
+public:
+    static constexpr WindowHandle kMainWindow{7};
+    static constexpr WindowHandle kMessageWindow{100};
+    static constexpr WindowHandle kHiddenParent{200};
+
+    QWidget* window = nullptr;
+    std::vector<std::string> log;
+    std::vector<NotifyIconData> added;
+    std::vector<NotifyIconData> modified;
+    int deletes = 0;
+    bool iconShown = false;
+
+    // The tooltip last set, "" before any.
+    std::string Tip() const {
+        for (auto it = modified.rbegin(); it != modified.rend(); ++it) {
+            if ((it->uFlags & NIF_TIP) != 0) {
+                return it->szTip.data();
+            }
+        }
+        return added.empty() ? std::string() : std::string(added.back().szTip.data());
+    }
+    // Balloons shown after the icon was added, in order.
+    std::vector<NotifyIconData> Balloons() const {
+        std::vector<NotifyIconData> balloons;
+        for (const NotifyIconData& record : modified) {
+            if ((record.uFlags & NIF_INFO) != 0) {
+                balloons.push_back(record);
+            }
+        }
+        return balloons;
+    }
+    int Count(const std::string& entry) const {
+        int n = 0;
+        for (const std::string& line : log) {
+            n += line == entry ? 1 : 0;
+        }
+        return n;
+    }
+
+    bool NotifyIconsAvailable() override { return true; }
+    bool BalloonsAvailable() override { return true; }
+    bool AddNotifyIcon(const NotifyIconData& record) override {
+        log.emplace_back("AddIcon");
+        added.push_back(record);
+        iconShown = true;
+        return true;
+    }
+    bool ModifyNotifyIcon(const NotifyIconData& record) override {
+        modified.push_back(record);
+        return iconShown;
+    }
+    bool DeleteNotifyIcon(const NotifyIconData&) override {
+        log.emplace_back("DeleteIcon");
+        ++deletes;
+        const bool was = iconShown;
+        iconShown = false;
+        return was;
+    }
+    WindowHandle CreateMessageWindow(ITrayMessageSink&) override { return kMessageWindow; }
+    WindowHandle CreateHiddenParentWindow() override { return kHiddenParent; }
+    void DestroyWindow(WindowHandle) override {}
+    bool IsWindow(WindowHandle handle) override { return handle != WindowHandle::None; }
+    WindowHandle MainWindow() override { return kMainWindow; }
+    ScreenPoint CursorPosition() override { return {}; }
+    void SetForegroundWindow(WindowHandle) override {}
+    void TrackPopupMenu(const TrayMenu&, ScreenPoint, WindowHandle) override {}
+    void PostCommand(WindowHandle, unsigned) override {}
+    void PostNullMessage(WindowHandle) override {}
+    bool MinimizeAnimationEnabled() override { return false; }
+    ScreenRect WindowRect(WindowHandle) override { return {10, 10, 200, 300}; }
+    void AnimateCaption(WindowHandle, ScreenRect, ScreenRect) override { log.emplace_back("Animate"); }
+    WindowHandle FindTaskbar() override { return WindowHandle::None; }
+    std::vector<WindowHandle> ChildWindows(WindowHandle) override { return {}; }
+    std::string WindowClassName(WindowHandle) override { return {}; }
+    std::optional<AppBarPosition> TaskbarPosition() override { return std::nullopt; }
+    ScreenRect WorkArea() override { return {0, 0, 800, 600}; }
+    void SetParent(WindowHandle handle, WindowHandle parent) override {
+        if (handle == kMainWindow) {
+            log.emplace_back(parent == WindowHandle::None ? "TopLevel" : "UnderHiddenParent");
+        }
+    }
+    void SetVisibleStyle(WindowHandle handle, bool visible) override {
+        if (handle == kMainWindow && window != nullptr) {
+            log.emplace_back(visible ? "Show" : "Hide");
+            window->setVisible(visible);
+        }
+    }
+    void RedrawWindow(WindowHandle) override {}
+    void SetActiveWindow(WindowHandle) override {}
+};
+
+}  // namespace velmora::apptest

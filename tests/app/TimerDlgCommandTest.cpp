@@ -1,0 +1,285 @@
+// The main dialog's message table: control notifications, tray commands with
+// their enable tests, the window menu, Enter, Escape and the close box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+
+#include "app/CAboutDlg.h"
+#include "tests/app/DialogRig.h"
+
+namespace velmora::apptest {
+namespace {
+
+using namespace velmora::res;
+
+// Runs `open`, which is expected to open a modal box, and closes that box by
+// its close box. Returns what kind of box it was ("About", "other", "none").
+std::string CloseModalOpenedBy(const std::function<void()>& open) {
+    std::string seen = "none";
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr) {
+            seen = dynamic_cast<CAboutDlg*>(modal) != nullptr ? "About" : "other";
+            modal->close();
+        }
+    });
+    open();
+    return seen;
+}
+
+TEST(TimerDlgCommands, EachControlNotificationReachesItsHandler) {
+    struct Row {
+        const char* what;
+        std::function<void(DialogRig&)> act;
+        int draws;           // new chime moments drawn: OnScheduleChange
+        const char* key;     // a key the save must hold afterwards
+        const char* value;
+    };
+    const Row rows[] = {
+        {"typing in 1000, two keystrokes", [](DialogRig& r) { QTest::keyClicks(&r.Edit(IDC_MIN_MINUTES), "12"); },
+         2, "min_min", "112"},
+        {"typing in 1001", [](DialogRig& r) { QTest::keyClick(&r.Edit(IDC_MAX_MINUTES), Qt::Key_Backspace); }, 1,
+         "max_min", "99"},
+        {"start hour list", [](DialogRig& r) { QTest::keyClick(&r.List(IDC_START_HOUR), Qt::Key_Down); }, 1,
+         "start_hour", "9"},
+        {"end hour list", [](DialogRig& r) { QTest::keyClick(&r.List(IDC_END_HOUR), Qt::Key_Up); }, 1,
+         "end_hour", "5"},
+        {"start minute list", [](DialogRig& r) { QTest::keyClick(&r.List(IDC_START_MINUTE), Qt::Key_Down); }, 1,
+         "start_min", "05"},
+        {"end minute list", [](DialogRig& r) { QTest::keyClick(&r.List(IDC_END_MINUTE), Qt::Key_Down); }, 1,
+         "end_min", "05"},
+        {"start PM box", [](DialogRig& r) { QTest::mouseClick(&r.Check(IDC_START_PM), Qt::LeftButton); }, 1,
+         "start_pm_check", "1"},
+        {"end PM box", [](DialogRig& r) { QTest::mouseClick(&r.Check(IDC_END_PM), Qt::LeftButton); }, 1,
+         "end_pm_check", "0"},
+        {"sound box", [](DialogRig& r) { QTest::mouseClick(&r.Check(IDC_CHIME_SOUND), Qt::LeftButton); }, 0,
+         "enabled_chime", "0"},
+        {"popup box", [](DialogRig& r) { QTest::mouseClick(&r.Check(IDC_CHIME_POPUP), Qt::LeftButton); }, 0,
+         "show_tray_pops", "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DialogRig rig(At(12, 0), SettingsText({"min_min=1", "max_min=999"}));
+        rig.dialog->Start();
+        const int drawsBefore = rig.random.draws;
+        const std::int32_t pending = rig.dialog->m_nextChime;
+        rig.clock.Advance(30);  // a moment drawn anew lies 30 s later than the pending one
+        row.act(rig);
+        EXPECT_EQ(rig.random.draws - drawsBefore, row.draws);
+        if (row.draws == 0) {
+            EXPECT_EQ(rig.dialog->m_nextChime, pending);
+        }
+        EXPECT_EQ(rig.Saved(row.key), row.value);
+    }
+}
+
+TEST(TimerDlgCommands, EnterDoesNotEndTheDialogAndEscapeDoes) {
+    DialogRig rig;
+    rig.dialog->Start();
+    for (const unsigned id : {IDC_MIN_MINUTES, IDC_START_HOUR, IDC_CHIME_SOUND}) {
+        SCOPED_TRACE(id);
+        QTest::keyClick(&rig.Control<QWidget>(id), Qt::Key_Return);
+        QTest::keyClick(&rig.Control<QWidget>(id), Qt::Key_Enter);
+        EXPECT_TRUE(rig.dialog->isVisible());
+    }
+    EXPECT_EQ(rig.shell.Count("Finished"), 0);
+    // On the Help button, Enter presses it.
+    auto& help = rig.Control<QPushButton>(IDC_HELP_BUTTON);
+    help.setFocus();
+    EXPECT_EQ(CloseModalOpenedBy([&] { QTest::keyClick(&help, Qt::Key_Return); }), "About");
+    EXPECT_TRUE(rig.dialog->isVisible());
+    QTest::keyClick(&rig.Edit(IDC_MIN_MINUTES), Qt::Key_Escape);
+    EXPECT_FALSE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.shell.Count("Finished"), 1);
+    // Escape is not the close message: the icon goes with the dialog object.
+    EXPECT_EQ(rig.shell.deletes, 0);
+    rig.dialog.reset();
+    EXPECT_EQ(rig.shell.deletes, 1);
+    EXPECT_TRUE(rig.exitStatuses.empty());
+}
+
+TEST(TimerDlgCommands, TheCloseBoxAndCloseInTheWindowMenuRemoveTheIconFirst) {
+    const std::pair<const char*, std::function<void(CTimerDlg&)>> ways[] = {
+        {"close box", [](CTimerDlg& d) { d.close(); }},
+        {"window menu Close", [](CTimerDlg& d) { d.OnSysCommand(SC_CLOSE); }},
+    };
+    for (const auto& [what, close] : ways) {
+        SCOPED_TRACE(what);
+        DialogRig rig;
+        rig.dialog->Start();
+        close(*rig.dialog);
+        const std::vector<std::string> expected{"AddIcon", "DeleteIcon", "Finished"};
+        EXPECT_EQ(rig.shell.log, expected);
+        EXPECT_FALSE(rig.dialog->isVisible());
+        EXPECT_FALSE(rig.SettingsFileExists());
+    }
+}
+
+TEST(TimerDlgCommands, TrayMinimizeHidesTwiceAndMakesMaximizeTheDefault) {
+    DialogRig rig;
+    rig.dialog->Start();
+    rig.dialog->OnTrayCommand(ID_MINIMIZE);
+    EXPECT_FALSE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 2);  // the enable test and the handler
+    EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
+    EXPECT_EQ(rig.dialog->Tray().DefaultByPosition(), 0);
+    EXPECT_TRUE(rig.dialog->TickTimer().isActive());
+
+    rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+    EXPECT_TRUE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.shell.Count("TopLevel"), 1);
+    EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MINIMIZE);
+    EXPECT_EQ(rig.shell.Count("Finished"), 0);
+}
+
+TEST(TimerDlgCommands, AWindowMinimisedBeforeIsHiddenOnceByTrayMinimize) {
+    DialogRig rig;
+    rig.dialog->Start();
+    rig.dialog->OnSysCommand(SC_MINIMIZE);  // the minimise box
+    EXPECT_FALSE(rig.dialog->isVisible());
+    EXPECT_TRUE(rig.dialog->isMinimized());
+    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 1);
+    EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
+    rig.dialog->OnTrayCommand(ID_MINIMIZE);
+    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 2);
+    // Restored, the window comes back as it was before the minimise.
+    rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+    EXPECT_TRUE(rig.dialog->isVisible());
+    EXPECT_FALSE(rig.dialog->isMinimized());
+}
+
+TEST(TimerDlgCommands, AWindowManagerMinimiseHidesIntoTheTray) {
+    DialogRig rig;
+    rig.dialog->Start();
+    rig.dialog->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 1);
+    EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
+}
+
+TEST(TimerDlgCommands, MaximiseDoesNothing) {
+    DialogRig rig;
+    rig.dialog->Start();
+    const QSize size = rig.dialog->size();
+    rig.dialog->OnSysCommand(SC_MAXIMIZE);
+    rig.dialog->setWindowState(Qt::WindowMaximized);  // as a window manager would
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rig.dialog->isMaximized());
+    EXPECT_EQ(rig.dialog->size(), size);
+    EXPECT_TRUE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.shell.log, std::vector<std::string>{"AddIcon"});
+}
+
+TEST(TimerDlgCommands, DisableSwitchesTheSoundOverShowsItAndSaves) {
+    DialogRig rig(At(12, 0), SettingsText({"enabled_chime=1"}));
+    rig.dialog->Start();
+    const std::pair<bool, const char*> expected[] = {{false, "0"}, {true, "1"}};
+    for (const auto& [ticked, saved] : expected) {
+        SCOPED_TRACE(saved);
+        rig.dialog->OnTrayCommand(ID_DISABLE);
+        EXPECT_EQ(rig.Check(IDC_CHIME_SOUND).isChecked(), ticked);
+        EXPECT_EQ(rig.Saved("enabled_chime"), saved);
+    }
+}
+
+TEST(TimerDlgCommands, ExitRemovesTheIconAndEndsWithStatusZeroWithoutSaving) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden in the tray" : "shown");
+        DialogRig rig;
+        rig.dialog->Start();
+        if (hidden) {
+            rig.dialog->OnTrayCommand(ID_MINIMIZE);
+        }
+        rig.dialog->OnTrayCommand(ID_EXIT);
+        EXPECT_EQ(rig.shell.log.back(), "DeleteIcon");
+        EXPECT_EQ(rig.exitStatuses, std::vector<int>{0});
+        EXPECT_FALSE(rig.SettingsFileExists());
+    }
+}
+
+TEST(TimerDlgCommandsDeathTest, ExitEndsTheRealProcessWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitThroughTheTray = [] {
+        DialogRig rig;
+        rig.endProcessForReal = true;
+        rig.dialog->Start();
+        rig.dialog->OnTrayCommand(ID_MINIMIZE);
+        rig.dialog->OnTrayCommand(ID_EXIT);
+        std::abort();  // not reached: Exit does not return
+    };
+    EXPECT_EXIT(exitThroughTheTray(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TimerDlgCommands, TheWindowMenuOffersMinimizeMaximizeCloseAndAbout) {
+    DialogRig rig;
+    rig.dialog->Start();
+    const auto menu = rig.dialog->CreateWindowMenu();
+    std::vector<std::pair<std::string, unsigned>> entries;
+    for (const QAction* action : menu->actions()) {
+        entries.emplace_back(action->isSeparator() ? "-" : action->text().remove('&').toStdString(),
+                             action->isSeparator() ? 0U : action->data().toUInt());
+    }
+    const std::vector<std::pair<std::string, unsigned>> expected{{"Minimize", SC_MINIMIZE},
+                                                                 {"Maximize", SC_MAXIMIZE},
+                                                                 {"Close", SC_CLOSE},
+                                                                 {"-", 0U},
+                                                                 {"About Velmora Timer...", IDM_ABOUTBOX}};
+    EXPECT_EQ(entries, expected);
+}
+
+TEST(TimerDlgCommands, ARightClickOnTheBackgroundOpensTheWindowMenu) {
+    DialogRig rig;
+    rig.dialog->Start();
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : popup->actions()) {
+                seen << action->text();
+            }
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), rig.dialog->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(rig.dialog.get(), &event);
+    EXPECT_EQ(seen.size(), 5);
+    EXPECT_TRUE(rig.dialog->isVisible());
+}
+
+TEST(TimerDlgCommands, TheAboutBoxOpensFromTheHelpButtonAndTheWindowMenuOnly) {
+    struct Way {
+        const char* what;
+        std::function<void(DialogRig&)> open;
+        const char* expected;
+    };
+    const Way ways[] = {
+        {"Help button", [](DialogRig& r) { QTest::mouseClick(&r.Control<QPushButton>(IDC_HELP_BUTTON), Qt::LeftButton); },
+         "About"},
+        {"window menu entry 16", [](DialogRig& r) { r.dialog->OnSysCommand(16); }, "About"},
+        {"command 31 (low bits ignored)", [](DialogRig& r) { r.dialog->OnSysCommand(31); }, "About"},
+        {"command 32", [](DialogRig& r) { r.dialog->OnSysCommand(32); }, "none"},
+        {"minimise with low bits set", [](DialogRig& r) { r.dialog->OnSysCommand(SC_MINIMIZE + 1); }, "none"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DialogRig rig(At(12, 0), SettingsText({"min_min=3"}));
+        rig.dialog->Start();
+        const ChimeSettings before = *rig.dialog;
+        EXPECT_EQ(CloseModalOpenedBy([&] { way.open(rig); }), way.expected);
+        EXPECT_TRUE(rig.dialog->isVisible());
+        EXPECT_EQ(static_cast<const ChimeSettings&>(*rig.dialog), before);
+        EXPECT_EQ(rig.SettingsFileText(), rig.initialSettingsText);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::apptest
