@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -97,6 +98,18 @@ TEST_F(IconsTest, HelpPictureIsThePageOfTheAboutBox) {
         EXPECT_GT(c.green(), 220);
         EXPECT_LT(c.blue(), c.green() - 20) << "not yellow at " << corner.x() << "," << corner.y();
     }
+    // Red arrows, and the dialog's grey face in the left half.
+    int red = 0;
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+            grey += x < 275 && std::abs(c.red() - c.blue()) < 8 && c.red() > 200 && c.red() < 250 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 300) << "no red arrows";
+    EXPECT_GT(grey, 20000) << "no dialog";
 }
 
 // Mean colour difference (0 to 1) of two images of the same size, both laid on white.
@@ -136,6 +149,36 @@ TEST_F(IconsTest, CommittedIconsAreWhatTheGeneratorDraws) {
             << " differs from the generator; run the regenerate-icons target";
     }
 }
+
+#ifdef VELMORA_HELP_PICTURE_GENERATOR
+// The committed help picture is what the generator draws from today's dialog. Text may
+// be hinted a little differently with other fonts, so a small difference is allowed; a
+// moved or missing control or arrow is far above it.
+TEST_F(IconsTest, CommittedHelpPictureIsWhatTheGeneratorDraws) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const std::string file = QDir(out.path()).filePath(QStringLiteral("help.bmp")).toStdString();
+    ASSERT_TRUE(test::RunQuietly({"env", "QT_QPA_PLATFORM=offscreen", "ASAN_OPTIONS=detect_leaks=0",
+                                  VELMORA_HELP_PICTURE_GENERATOR, file}));
+    std::ifstream bmp(file, std::ios::binary);
+    std::array<unsigned char, 54> header{};
+    ASSERT_TRUE(bmp.read(reinterpret_cast<char*>(header.data()), header.size()));
+    EXPECT_EQ(header[0], 'B');
+    EXPECT_EQ(header[1], 'M');
+    EXPECT_EQ(header[28] | header[29] << 8, 24) << "bits per pixel";
+    EXPECT_EQ(header[30] | header[31] << 8 | header[32] << 16 | header[33] << 24, 0) << "compression";
+
+    const QImage drawn(QString::fromStdString(file));
+    const QImage committed(QDir(kIconFolder).filePath(QStringLiteral("help-134.bmp")));
+    ASSERT_EQ(drawn.size(), QSize(550, 553));
+    ASSERT_EQ(committed.size(), QSize(550, 553));
+    const double difference = Difference(drawn.convertToFormat(QImage::Format_ARGB32),
+                                         committed.convertToFormat(QImage::Format_ARGB32));
+    std::printf("[ measure  ] help picture against the committed one: mean difference %.4f\n",
+                difference);
+    EXPECT_LT(difference, 0.01) << "run the regenerate-help-picture target";
+}
+#endif
 
 // The scalable icon and the large PNGs show the same drawing.
 TEST_F(IconsTest, SvgMatchesTheLargePngs) {
