@@ -1,9 +1,9 @@
 #include "platform/NotifyIcon.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
 #include <QMenu>
 
 #include "platform/TrayHostWatcher.h"
@@ -15,16 +15,13 @@ namespace velmora {
 
 namespace {
 
-// Qt registers a StatusNotifierItem under the bus name
-// org.kde.StatusNotifierItem-<pid>-<n>; its presence tells which protocol Qt took.
-bool OwnStatusNotifierItemOnBus() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (bus == nullptr) {
-        return false;
-    }
-    const QString prefix = QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
-    const QStringList names = bus->registeredServiceNames().value();
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
+// On XEmbed Qt shows the icon in a top-level widget of its own, made when show()
+// finds a tray manager; on StatusNotifierItem there is no such widget.
+int XEmbedIconWidgets() {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return static_cast<int>(std::count_if(widgets.begin(), widgets.end(), [](const QWidget* w) {
+        return QLatin1String(w->metaObject()->className()) == QLatin1String("QSystemTrayIconSys");
+    }));
 }
 
 QSystemTrayIcon::MessageIcon QtBalloonIcon(unsigned kind) {
@@ -119,8 +116,10 @@ void NotifyIcon::Materialize() {
                 });
         m_trayIcon->setContextMenu(m_exportedMenu.get());
     }
+    const int xembedWidgets = XEmbedIconWidgets();
     m_trayIcon->show();
-    m_protocol = OwnStatusNotifierItemOnBus() ? Protocol::StatusNotifierItem : Protocol::XEmbed;
+    m_protocol = expectSni && XEmbedIconWidgets() == xembedWidgets ? Protocol::StatusNotifierItem
+                                                                    : Protocol::XEmbed;
     if (m_protocol != Protocol::StatusNotifierItem && m_exportedMenu) {
         // Qt took XEmbed after all: there it would pop this menu up itself.
         m_trayIcon->setContextMenu(nullptr);

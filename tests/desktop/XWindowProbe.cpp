@@ -71,7 +71,7 @@ bool XMovePointer(QPoint at) {
 }
 
 bool XClick(QPoint at, int button, int count) {
-    return Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+    return Run(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()), QString::number(at.y()),
                                            "click", "--repeat", QString::number(count), "--delay", "60",
                                            QString::number(button)})
                .exitCode == 0;
