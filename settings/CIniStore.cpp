@@ -44,7 +44,7 @@ std::string CIniStore::ReadValue(std::string_view key, std::string_view section,
     const FileRead file = ReadWholeFile(m_strFileName);
     std::string_view value = defaultValue;
     if (file.status == FileReadStatus::Read) {
-        if (const auto found = FindIniValue(file.bytes, section, key)) {
+        if (const auto found = FindIniValue(file.Bytes(), section, key)) {
             value = *found;
         }
     }
@@ -73,11 +73,12 @@ int CIniStore::WriteValue(std::string_view value, std::string_view key, std::str
     if (file.status == FileReadStatus::Failed) {
         return 0;
     }
-    std::string updated = WithIniValue(file.bytes, section, key, value);
-    if (file.status == FileReadStatus::Read && updated == file.bytes) {
+    const std::string_view bytes = file.Bytes();
+    const IniLocation location = LocateIniKey(bytes, section, key);
+    if (location.keyFound && bytes.substr(location.valueBegin, location.valueEnd - location.valueBegin) == value) {
         return 1;  // the file holds the value already
     }
-    return ReplaceWholeFile(target, stem + ".tmp", updated) ? 1 : 0;
+    return ReplaceWholeFile(target, stem + ".tmp", WithIniValueAt(bytes, location, section, key, value)) ? 1 : 0;
 }
 
 }  // namespace velmora

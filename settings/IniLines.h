@@ -25,6 +25,8 @@ struct IniLine {
 class IniLineScanner {
 public:
     explicit IniLineScanner(std::string_view text) noexcept;
+    // Starts at `lineStart`, which must be the start of a line.
+    IniLineScanner(std::string_view text, std::size_t lineStart) noexcept : m_text(text), m_pos(lineStart) {}
 
     // Fills `line` with the next line; false at the end of the text.
     bool Next(IniLine& line) noexcept;

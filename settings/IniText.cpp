@@ -37,41 +37,66 @@ std::string_view CompletionOf(std::string_view head, std::string_view lineEnd) n
     return lineEnd;
 }
 
+// The start of the first line at or after `from` (a line start, or a point
+// after which the current line holds no '[') whose first non-blank byte is '['.
+std::size_t NextBracketLine(std::string_view text, std::size_t from, std::size_t textStart) noexcept {
+    for (;;) {
+        const std::size_t bracket = text.find('[', from);
+        if (bracket == std::string_view::npos) {
+            return bracket;
+        }
+        std::size_t start = bracket;
+        while (start > textStart && IsIniBlank(text[start - 1])) {
+            --start;
+        }
+        if (start == textStart || text[start - 1] == '\n') {
+            return start;
+        }
+        from = bracket + 1;
+    }
+}
+
 }  // namespace
 
 IniLocation LocateIniKey(std::string_view text, std::string_view section, std::string_view key) noexcept {
     IniLocation location;
     location.insertAt = text.size();
-    bool inSection = false;
-    IniLineScanner scanner(text);
+    const std::size_t textStart = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+
+    // Only lines that start with '[' can open the section: jump from one to the next.
+    std::size_t headerStart = NextBracketLine(text, textStart, textStart);
     IniLine line;
+    while (headerStart != std::string_view::npos) {
+        IniLineScanner header(text, headerStart);
+        header.Next(line);
+        if (line.kind == IniLineKind::Section && EqualsIgnoringCase(line.name, section)) {
+            location.sectionFound = true;
+            location.insertAt = line.end;
+            break;
+        }
+        headerStart = NextBracketLine(text, line.end, textStart);
+    }
+    if (!location.sectionFound) {
+        return location;
+    }
+
+    // The section's own lines, up to the next section.
+    IniLineScanner scanner(text, location.insertAt);
     while (scanner.Next(line)) {
         switch (line.kind) {
         case IniLineKind::Section:
-            if (inSection) {
-                return location;  // the end of the first section of that name
-            }
-            if (EqualsIgnoringCase(line.name, section)) {
-                inSection = true;
-                location.sectionFound = true;
-                location.insertAt = line.end;
-            }
-            break;
+            return location;
         case IniLineKind::Key:
-            if (inSection) {
-                if (EqualsIgnoringCase(line.name, key)) {
-                    location.keyFound = true;
-                    location.valueBegin = line.valueBegin;
-                    location.valueEnd = line.contentEnd;
-                    return location;
-                }
-                location.insertAt = line.end;
+            if (EqualsIgnoringCase(line.name, key)) {
+                location.keyFound = true;
+                location.valueBegin = line.valueBegin;
+                location.valueEnd = line.contentEnd;
+                return location;
             }
+            location.insertAt = line.end;
             break;
         case IniLineKind::Other:
-            if (inSection) {
-                location.insertAt = line.end;
-            }
+            location.insertAt = line.end;
             break;
         case IniLineKind::Blank:
             break;
@@ -101,7 +126,11 @@ bool IsStorableIniEntry(std::string_view section, std::string_view key, std::str
 
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
-    const IniLocation location = LocateIniKey(text, section, key);
+    return WithIniValueAt(text, LocateIniKey(text, section, key), section, key, value);
+}
+
+std::string WithIniValueAt(std::string_view text, const IniLocation& location, std::string_view section,
+                           std::string_view key, std::string_view value) {
     std::string result;
     if (location.keyFound) {
         result.reserve(text.size() - (location.valueEnd - location.valueBegin) + value.size());

@@ -56,4 +56,8 @@ bool IsStorableIniEntry(std::string_view section, std::string_view key, std::str
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
 
+// The same, with the key's location found beforehand by LocateIniKey.
+std::string WithIniValueAt(std::string_view text, const IniLocation& location, std::string_view section,
+                           std::string_view key, std::string_view value);
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "settings/UniqueFd.h"
@@ -42,18 +43,20 @@ FileRead ReadWholeFile(const std::string& path) {
     // Sized by fstat, but read to the end in case the file grows meanwhile.
     std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
     std::size_t size = 0;
-    result.bytes.resize(capacity);
+    result.buffer = std::make_unique_for_overwrite<char[]>(capacity);
     for (;;) {
         if (size == capacity) {
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::copy_n(result.buffer.get(), size, larger.get());
+            result.buffer = std::move(larger);
             capacity *= 2;
-            result.bytes.resize(capacity);
         }
-        const ssize_t got = ::read(fd.Get(), result.bytes.data() + size, capacity - size);
+        const ssize_t got = ::read(fd.Get(), result.buffer.get() + size, capacity - size);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            result.bytes.clear();
+            result.buffer.reset();
             return result;
         }
         if (got == 0) {
@@ -61,7 +64,7 @@ FileRead ReadWholeFile(const std::string& path) {
         }
         size += static_cast<std::size_t>(got);
     }
-    result.bytes.resize(size);
+    result.size = size;
     result.status = FileReadStatus::Read;
     return result;
 }

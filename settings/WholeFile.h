@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,11 @@ enum class FileReadStatus {
 
 struct FileRead {
     FileReadStatus status = FileReadStatus::Missing;
-    std::string bytes;
+    // Left uninitialised before the read: a large file costs one copy, not two.
+    std::unique_ptr<char[]> buffer;
+    std::size_t size = 0;
+
+    std::string_view Bytes() const noexcept { return {buffer.get(), size}; }
 };
 
 // Reads the whole file, following symbolic links.
