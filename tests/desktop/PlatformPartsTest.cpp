@@ -1,0 +1,232 @@
+// The platform layer's parts that need no desktop: panel inference, the
+// balloon-to-notification mapping, menus, and the window operations of the
+// shell on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
+#include <memory>
+
+#include "platform/DesktopNotification.h"
+#include "platform/PanelGeometry.h"
+#include "platform/QtTrayShell.h"
+#include "platform/TrayMenuBuilder.h"
+#include "res/ResourceIds.h"
+#include "tray/CSystemTray.h"
+#include "tray/TrayMenu.h"
+
+namespace velmora {
+namespace {
+
+template <std::size_t N>
+void Put(std::array<char, N>& field, std::string_view text) {
+    field.fill('\0');
+    std::copy(text.begin(), text.end(), field.begin());
+}
+
+TEST(PanelGeometry, TheWidestStripLeftOutOfTheWorkAreaIsThePanel) {
+    const ScreenRect screen{0, 0, 800, 600};
+    struct Case {
+        const char* name;
+        ScreenRect workArea;
+        std::optional<AppBarPosition> expected;
+    };
+    const Case cases[] = {
+        {"bottom", {0, 0, 800, 570}, AppBarPosition{AppBarEdge::Bottom, {0, 570, 800, 600}}},
+        {"top", {0, 24, 800, 600}, AppBarPosition{AppBarEdge::Top, {0, 0, 800, 24}}},
+        {"left", {60, 0, 800, 600}, AppBarPosition{AppBarEdge::Left, {0, 0, 60, 600}}},
+        {"right", {0, 0, 740, 600}, AppBarPosition{AppBarEdge::Right, {740, 0, 800, 600}}},
+        {"top and a wider left", {60, 24, 800, 600}, AppBarPosition{AppBarEdge::Left, {0, 0, 60, 600}}},
+        {"equal top and bottom: bottom wins", {0, 30, 800, 570}, AppBarPosition{AppBarEdge::Bottom, {0, 570, 800, 600}}},
+        {"no panel", {0, 0, 800, 600}, std::nullopt},
+        {"empty work area", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto panel = InferPanelPosition(screen, c.workArea);
+        ASSERT_EQ(panel.has_value(), c.expected.has_value());
+        if (panel) {
+            EXPECT_EQ(panel->edge, c.expected->edge);
+            EXPECT_EQ(panel->rect, c.expected->rect);
+        }
+    }
+    // A second screen to the right of the first: coordinates stay absolute.
+    const auto right = InferPanelPosition({800, 0, 1600, 600}, {800, 0, 1600, 560});
+    ASSERT_TRUE(right.has_value());
+    EXPECT_EQ(right->rect, (ScreenRect{800, 560, 1600, 600}));
+}
+
+TEST(DesktopNotification, BalloonFieldsMapToTheNotification) {
+    struct Case {
+        const char* name;
+        std::string_view text;
+        std::string_view title;
+        std::uint32_t kind;
+        unsigned timeoutMs;
+        DesktopNotification expected;
+    };
+    const Case cases[] = {
+        {"creation balloon", "Right click For Options", "Velmora Timer", 2, 20000,
+         {"Velmora Timer", "Right click For Options", "dialog-warning", 20000}},
+        {"chime: no title, the text is the summary", "Velmora Chime", "", 0, 10000, {"Velmora Chime", "", "", 10000}},
+        {"information", "t", "T", 1, 1000, {"T", "t", "dialog-information", 1000}},
+        {"error", "t", "T", 3, 1000, {"T", "t", "dialog-error", 1000}},
+        {"a user icon kind has no themed icon", "t", "T", 4, 1000, {"T", "t", "", 1000}},
+        {"flags above the kind are ignored", "t", "T", 0x10 | 2, 1000, {"T", "t", "dialog-warning", 1000}},
+        {"no timeout: the server's default", "t", "", 0, 0, {"t", "", "", -1}},
+        {"a huge timeout is capped", "t", "", 0, 0xFFFFFFFFU, {"t", "", "", 2147483647}},
+        {"UTF-8 text passes unchanged", "Gr\xC3\xBC\xC3\x9F" "e", "\xE2\x8F\xB0", 0, 5000,
+         {"\xE2\x8F\xB0", "Gr\xC3\xBC\xC3\x9F" "e", "", 5000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NotifyIconData record;
+        Put(record.szInfo, c.text);
+        Put(record.szInfoTitle, c.title);
+        record.dwInfoFlags = c.kind;
+        record.uTimeout = c.timeoutMs;
+        EXPECT_EQ(NotificationFromRecord(record), c.expected);
+    }
+    // A text that fills its field to the last byte but one still ends at the zero.
+    NotifyIconData full;
+    Put(full.szInfo, std::string(255, 'x'));
+    EXPECT_EQ(NotificationFromRecord(full).summary.size(), 255U);
+}
+
+// Qt widgets on the offscreen platform (no display, no tray).
+class OffscreenQt : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "platform_tests";
+        static char* argv[] = {name, nullptr};
+        s_app = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+    static std::unique_ptr<QApplication> s_app;
+};
+std::unique_ptr<QApplication> OffscreenQt::s_app;
+
+QStringList Labels(const QMenu& menu) {
+    QStringList labels;
+    for (const QAction* action : menu.actions()) {
+        labels.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return labels;
+}
+
+TEST_F(OffscreenQt, PopupMenuHasTheItemsInOrderWithTheDefaultBold) {
+    for (const auto& [byPosition, item, expectedBold] :
+         {std::tuple{true, 0U, "Minimize"}, std::tuple{false, res::ID_MAXIMIZE, "Maximize"},
+          std::tuple{false, res::ID_EXIT, "Exit"}, std::tuple{false, 12345U, ""}}) {
+        SCOPED_TRACE(expectedBold);
+        auto menu = TrayMenu::Load(res::IDR_TRAY_MENU);
+        ASSERT_TRUE(menu.has_value());
+        menu->SetDefaultItem(item, byPosition);
+        const std::unique_ptr<QMenu> popup = BuildPopupMenu(*menu);
+        EXPECT_EQ(Labels(*popup), (QStringList{"Minimize", "Maximize", "-", "Disable", "-", "Exit"}));
+        QStringList bold;
+        for (const QAction* action : popup->actions()) {
+            if (action->font().bold()) {
+                bold.append(action->text());
+            }
+        }
+        EXPECT_EQ(bold, std::string_view(expectedBold).empty() ? QStringList() : QStringList{expectedBold});
+        EXPECT_EQ(popup->defaultAction() ? popup->defaultAction()->text() : QString(), QString(expectedBold));
+        const QList<QAction*> actions = popup->actions();
+        EXPECT_EQ(CommandOfAction(actions[3]), res::ID_DISABLE);
+        EXPECT_EQ(CommandOfAction(actions[2]), 0U);
+    }
+}
+
+TEST_F(OffscreenQt, ExportedMenuKeepsItsActionsAndMovesTheMarker) {
+    QMenu exported;
+    auto menu = TrayMenu::Load(res::IDR_TRAY_MENU);
+    ASSERT_TRUE(menu.has_value());
+    menu->SetDefaultItem(0, true);
+    UpdateExportedMenu(exported, *menu);
+    const QList<QAction*> first = exported.actions();
+    const QString marker = QString::fromUtf8(kExportedDefaultMarker);
+    EXPECT_EQ(Labels(exported), (QStringList{marker + "Minimize", "Maximize", "-", "Disable", "-", "Exit"}));
+
+    menu->SetDefaultItem(res::ID_MAXIMIZE, false);
+    UpdateExportedMenu(exported, *menu);
+    EXPECT_EQ(Labels(exported), (QStringList{"Minimize", marker + "Maximize", "-", "Disable", "-", "Exit"}));
+    EXPECT_EQ(exported.actions(), first) << "the host's item ids must stay valid";
+
+    TrayMenu other;
+    other.items = {{7, "Seven"}};
+    UpdateExportedMenu(exported, other);
+    EXPECT_EQ(Labels(exported), QStringList{"Seven"});
+    EXPECT_EQ(CommandOfAction(exported.actions().first()), 7U);
+}
+
+TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {
+    QtTrayShell shell;
+    EXPECT_FALSE(shell.NotifyIconsAvailable());  // the offscreen platform has no tray
+    CSystemTray tray(shell);
+    EXPECT_EQ(tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "tip", shell.IconOf(QIcon()),
+                              res::IDR_TRAY_MENU, false, "text", "title", 2, 20),
+              0);
+    EXPECT_EQ(tray.SetTip("x"), 0);
+    EXPECT_EQ(tray.DeleteIcon(), 1);
+    NotifyIconData record;
+    EXPECT_FALSE(shell.ModifyNotifyIcon(record));
+    EXPECT_FALSE(shell.DeleteNotifyIcon(record));
+}
+
+TEST_F(OffscreenQt, HiddenWindowsStayHiddenUntilTheyAreTopLevelAgain) {
+    QtTrayShell shell;
+    QWidget window;
+    window.show();
+    const WindowHandle handle = shell.WindowOf(&window);
+    EXPECT_EQ(shell.WindowOf(&window), handle) << "one handle per widget";
+    EXPECT_EQ(shell.WidgetOf(handle), &window);
+
+    CSystemTray::HideToTray(shell, handle, 0);
+    EXPECT_FALSE(window.isVisible());
+    const WindowHandle hiddenParent = CSystemTray::HiddenParentWindow();
+    EXPECT_TRUE(shell.IsWindow(hiddenParent));
+    EXPECT_EQ(shell.WidgetOf(hiddenParent), nullptr);
+
+    // A visible style under the hidden parent does not bring it on screen.
+    shell.SetVisibleStyle(handle, true);
+    EXPECT_FALSE(window.isVisible());
+
+    CSystemTray::RestoreFromTray(shell, handle, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(CSystemTray::HiddenParentWindow(), hiddenParent) << "the hidden parent is made once";
+
+    // Handles of windows that are gone are harmless.
+    std::optional<QWidget> gone(std::in_place);
+    const WindowHandle goneHandle = shell.WindowOf(&*gone);
+    gone.reset();
+    EXPECT_FALSE(shell.IsWindow(goneHandle));
+    EXPECT_EQ(shell.WindowRect(goneHandle), ScreenRect{});
+    shell.SetVisibleStyle(goneHandle, true);
+    shell.SetForegroundWindow(goneHandle);
+    CSystemTray::ResetClassState();
+}
+
+TEST_F(OffscreenQt, CommandsArriveOnTheNextTurnForTheirWindowOnly) {
+    QtTrayShell shell;
+    QWidget main;
+    QWidget other;
+    shell.SetMainWindow(&main);
+    EXPECT_EQ(shell.MainWindow(), shell.WindowOf(&main));
+    std::vector<std::pair<QWidget*, unsigned>> seen;
+    QObject::connect(&shell, &QtTrayShell::commandPosted,
+                     [&](QWidget* w, unsigned command) { seen.emplace_back(w, command); });
+    shell.PostCommand(shell.MainWindow(), res::ID_MINIMIZE);
+    shell.PostCommand(shell.WindowOf(&other), res::ID_EXIT);
+    shell.PostCommand(WindowHandle::None, res::ID_DISABLE);
+    EXPECT_TRUE(seen.empty()) << "posted, not sent";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::pair<QWidget*, unsigned>>{{&main, res::ID_MINIMIZE}, {&other, res::ID_EXIT}}));
+}
+
+}  // namespace
+}  // namespace velmora
