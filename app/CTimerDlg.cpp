@@ -111,9 +111,7 @@ void CTimerDlg::OnInitDialog() {
     }
     UpdateData(false);
 
-    // The tray draws the icon it is handed by number: the program's icon 128.
-    const auto trayIcon = static_cast<IconHandle>(res::IDR_MAINFRAME);
-    m_tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, kTrayTip, trayIcon, res::IDR_TRAY_MENU, false,
+    m_tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, kTrayTip, m_services.trayIcon, res::IDR_TRAY_MENU, false,
                       kStartBalloonText, kStartBalloonTitle, kBalloonWarning, kStartBalloonSeconds);
 
     ApplyCommandLine();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/TimerDlgCore.h"
+#include "tray/Handles.h"
 
 namespace velmora {
 
@@ -13,8 +14,8 @@ class ITrayShell;
 
 // What the main dialog is given from outside: time and chance, the desktop
 // under its tray icon, the chime sound, the box that reports a bad command line,
-// the command line itself, where accepted parameters are listed, and how the
-// process ends at once. Everything referred to must outlive the dialog.
+// the command line itself, where accepted parameters are listed, how the
+// process ends at once, and the tray's handle of the program's icon. Everything referred to must outlive the dialog.
 struct TimerDlgServices {
     ChimeEnvironment environment;
     ITrayShell& trayShell;
@@ -23,6 +24,7 @@ struct TimerDlgServices {
     std::string commandLine;                 // the argument text, program name excluded
     std::FILE* listingOut = nullptr;         // may be null: no listing
     std::function<void(int)> exitProcess;    // does not return
+    IconHandle trayIcon = IconHandle::None;  // the program's icon as the tray knows it
 };
 
 }  // namespace velmora

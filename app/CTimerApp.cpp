@@ -1,0 +1,67 @@
+#include "app/CTimerApp.h"
+
+#include <QApplication>
+#include <QObject>
+#include <cstdio>
+
+#include "app/CTimerDlg.h"
+#include "app/ChimeSoundPlayer.h"
+#include "app/GraphicalSession.h"
+#include "app/ProcessExit.h"
+#include "app/QtMessageBox.h"
+#include "app/ResourceImages.h"
+#include "cmdline/ArgumentText.h"
+#include "core/ClassicRandom.h"
+#include "core/SystemClock.h"
+#include "core/SystemLocalTime.h"
+#include "platform/QtTrayShell.h"
+#include "res/ResourceIds.h"
+
+namespace velmora {
+
+int CTimerApp::Run(int argc, char** argv) {
+    if (!GraphicalSessionNamed()) {
+        ReportNoGraphicalSession();
+        return kNoGraphicalSessionStatus;
+    }
+    // The command line as the user gave it, before Qt takes out the options it knows.
+    const std::string argumentText = ArgumentText(argc, argv);
+    const std::unique_ptr<QApplication> application = CreateApplicationOrExit(argc, argv);
+    // The dialog hidden in the tray is still the running program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora-timer"));
+    return InitInstance(argumentText);
+}
+
+int CTimerApp::InitInstance(const std::string& argumentText) {
+    SystemClock clock;
+    SystemLocalTime localTime;
+    ClassicRandom random;
+    QtTrayShell trayShell;
+    ChimeSoundPlayer chimePlayer;
+    QtMessageBox messageBox;
+    const IconHandle trayIcon = trayShell.IconOf(LoadIconResource(res::IDR_MAINFRAME));
+
+    CTimerDlg dialog(TimerDlgServices{{clock, localTime, random},
+                                      trayShell,
+                                      chimePlayer,
+                                      messageBox,
+                                      argumentText,
+                                      stdout,
+                                      [](int status) { EndProcessNow(status); },
+                                      trayIcon});
+    // The main window receives the tray's commands.
+    trayShell.SetMainWindow(&dialog);
+    QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog, [&dialog](QWidget* window, unsigned command) {
+        if (window == &dialog) {
+            dialog.OnTrayCommand(command);
+        }
+    });
+    QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    dialog.Start();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,3 @@
+#include "app/CTimerApp.h"
+
+int main(int argc, char** argv) { return velmora::CTimerApp().Run(argc, argv); }
