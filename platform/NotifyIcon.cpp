@@ -160,7 +160,9 @@ void NotifyIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
 QRect NotifyIcon::Geometry() const { return m_trayIcon ? m_trayIcon->geometry() : QRect(); }
 
 bool NotifyIcon::ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs) {
-    if (!OnHost()) {
+    // On StatusNotifierItem Qt would send a desktop notification itself, which
+    // needs the notification server that we only come here without.
+    if (!OnHost() || m_protocol != Protocol::XEmbed) {
         return false;
     }
     m_trayIcon->showMessage(title, text, QtBalloonIcon(kind), timeoutMs);

@@ -44,8 +44,8 @@ public:
     // Takes the icon off the desktop for good.
     void Remove();
 
-    // Qt's own balloon beside the icon (where no notification server runs).
-    // False when the icon is not on a host.
+    // Qt's own balloon beside an XEmbed icon (where no notification server runs).
+    // False when the icon is not on a host or not on XEmbed.
     bool ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs);
 
     Protocol ProtocolInUse() const { return m_protocol; }
