@@ -23,6 +23,7 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        setObjectName(QString::fromLatin1(kCaptionOutlineName));
     }
 
 protected:

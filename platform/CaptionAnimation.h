@@ -6,6 +6,9 @@ namespace velmora {
 // How long the outline takes from one rectangle to the other.
 inline constexpr int kCaptionAnimationMs = 250;
 
+// The object name of the outline's window.
+inline constexpr char kCaptionOutlineName[] = "velmora-caption-outline";
+
 // Windows can be placed at given screen positions here (not so on Wayland).
 bool WindowsCanBePlaced();
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/CaptionAnimation.h"
 #include "platform/NotifyIcon.h"
 #include "platform/QtTrayShell.h"
 #include "platform/TrayMenuBuilder.h"
@@ -434,21 +435,51 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
     timer.start(20);
     const WindowHandle window = m_shell->WindowOf(m_window.get());
 
+    // Records where the caption outline shows up while the tray works.
+    std::vector<QRect> outline;
+    QTimer outlineWatch;
+    QObject::connect(&outlineWatch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(kCaptionOutlineName) && w->isVisible() &&
+                (outline.empty() || outline.back() != w->geometry())) {
+                outline.push_back(w->geometry());
+            }
+        }
+    });
+    outlineWatch.start(10);
+    const bool animationsOn = m_shell->MinimizeAnimationEnabled();
+    const ScreenRect trayRect = CSystemTray::FindTrayRect(*m_shell);
+    const QRect trayQRect(trayRect.left, trayRect.top, trayRect.right - trayRect.left, trayRect.bottom - trayRect.top);
+
     for (const int force : {0, 1}) {  // 1: with the caption animation
         SCOPED_TRACE(force);
+        const bool animated = force == 1 || animationsOn;
+        const QRect shown = m_window->frameGeometry();
+        outline.clear();
         CSystemTray::HideToTray(*m_shell, window, force);
         EXPECT_TRUE(WaitFor([&] { return MapState() == "IsUnMapped"; })) << MapState();
         EXPECT_FALSE(m_window->isVisible());
+        if (animated) {
+            ASSERT_GE(outline.size(), 2U) << "no outline moved";
+            EXPECT_LE((outline.front().center() - shown.center()).manhattanLength(),
+                      (outline.front().center() - trayQRect.center()).manhattanLength());
+            EXPECT_LE((outline.back().center() - trayQRect.center()).manhattanLength(),
+                      (outline.back().center() - shown.center()).manhattanLength());
+        } else {
+            EXPECT_TRUE(outline.empty());
+        }
         const int ticksWhenHidden = ticks;
         EXPECT_TRUE(WaitFor([&] { return ticks > ticksWhenHidden + 3; })) << "timers stop while hidden";
 
+        outline.clear();
         CSystemTray::RestoreFromTray(*m_shell, window, force);
         EXPECT_TRUE(WaitFor([&] { return MapState() == "IsViewable"; })) << MapState();
         EXPECT_TRUE(m_window->isVisible());
         EXPECT_TRUE(WaitFor([&] { return m_window->isActiveWindow(); }));
+        EXPECT_EQ(outline.size() >= 2, animated);
+        Settle(50);
     }
     // The animation's end is the icon's own rectangle, which the host reports.
-    const ScreenRect trayRect = CSystemTray::FindTrayRect(*m_shell);
     const QRect icon = Icon()->Geometry();
     EXPECT_EQ(trayRect, (ScreenRect{icon.left(), icon.top(), icon.left() + icon.width(), icon.top() + icon.height()}));
 }
