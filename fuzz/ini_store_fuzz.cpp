@@ -47,6 +47,26 @@ std::vector<std::pair<std::string_view, std::string_view>> AddressableKeys(std::
     return keys;
 }
 
+// The key's value by the plain definition: every line in order, the first
+// section of the name, the first key in it.
+std::optional<std::string_view> ReferenceFind(std::string_view text, std::string_view section,
+                                              std::string_view key) {
+    velmora::IniLineScanner scanner(text);
+    velmora::IniLine line;
+    bool inSection = false;
+    while (scanner.Next(line)) {
+        if (line.kind == velmora::IniLineKind::Section) {
+            if (inSection) {
+                return std::nullopt;
+            }
+            inSection = EqualsIgnoringCase(line.name, section);
+        } else if (inSection && line.kind == velmora::IniLineKind::Key && EqualsIgnoringCase(line.name, key)) {
+            return text.substr(line.valueBegin, line.contentEnd - line.valueBegin);
+        }
+    }
+    return std::nullopt;
+}
+
 const std::string& FilePath() {
     static const std::string path = [] {
         const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -93,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The text model.
+    Check(velmora::FindIniValue(before, section, key) == ReferenceFind(before, section, key),
+          "lookup follows the plain definition");
     const bool storable = velmora::IsStorableIniEntry(section, key, value);
     std::string after = before;
     if (storable) {

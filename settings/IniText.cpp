@@ -37,8 +37,8 @@ std::string_view CompletionOf(std::string_view head, std::string_view lineEnd) n
     return lineEnd;
 }
 
-// The start of the first line at or after `from` (a line start, or a point
-// after which the current line holds no '[') whose first non-blank byte is '['.
+// The start of the first line at or after `from` whose first non-blank byte is
+// '['. `from` is a line start, or lies just past a '[' that starts no line.
 std::size_t NextBracketLine(std::string_view text, std::size_t from, std::size_t textStart) noexcept {
     for (;;) {
         const std::size_t bracket = text.find('[', from);
