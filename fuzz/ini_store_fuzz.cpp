@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -67,14 +68,30 @@ std::optional<std::string_view> ReferenceFind(std::string_view text, std::string
     return std::nullopt;
 }
 
-const std::string& FilePath() {
-    static const std::string path = [] {
+// A scratch folder for the store's file, removed when the fuzzer exits.
+class ScratchFolder {
+public:
+    ScratchFolder() {
         const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string folder = std::string(base) + "/velmora-ini-fuzz-" + std::to_string(::getpid());
-        std::string command = "mkdir -p '" + folder + "'";
-        Check(std::system(command.c_str()) == 0, "scratch folder");
-        return folder + "/settings.ini";
-    }();
+        std::string pattern = std::string(base) + "/velmora-ini-fuzz-XXXXXX";
+        Check(::mkdtemp(pattern.data()) != nullptr, "scratch folder");
+        m_path = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    std::string File() const { return m_path + "/settings.ini"; }
+
+private:
+    std::string m_path;
+};
+
+const std::string& FilePath() {
+    static const ScratchFolder folder;
+    static const std::string path = folder.File();
     return path;
 }
 
