@@ -1,0 +1,239 @@
+// The real program on a headless desktop (run through headless-desktop.sh with
+// a sound server): a StatusNotifierItem tray, notifications, the chime heard on
+// the null sink, the exported menu's commands and Exit. And a short look at the
+// XEmbed tray.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "tests/desktop/HostProcess.h"
+#include "tests/desktop/NotifyRecorder.h"
+#include "tests/desktop/SniProbe.h"
+#include "tests/desktop/WaitFor.h"
+#include "tests/desktop/XWindowProbe.h"
+
+namespace velmora {
+namespace {
+
+using testdesktop::HostProcess;
+using testdesktop::NotifyRecorder;
+using testdesktop::RecordedNotify;
+using testdesktop::SniProbe;
+using testdesktop::WaitFor;
+
+// Runs a command to its end; its standard output.
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The program's visible top-level windows titled "Velmora Timer".
+QStringList VisibleMainWindows() {
+    return Output(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Velmora Timer$"})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+// A time zone in which it is now about noon, inside the default chime window (8 AM to 6 PM).
+QString NoonTimeZone() {
+    const int utcHour = QDateTime::currentDateTimeUtc().time().hour();
+    const int west = utcHour - 12;  // POSIX: local = UTC - offset
+    return QStringLiteral("VLM%1%2").arg(west < 0 ? "-" : "+").arg(std::abs(west));
+}
+
+std::optional<RecordedNotify> FindNotify(NotifyRecorder& notes, const QString& summary) {
+    for (const RecordedNotify& call : notes.Calls()) {
+        if (call.summary == summary) {
+            return call;
+        }
+    }
+    return std::nullopt;
+}
+
+// The largest absolute sample of 16-bit mono audio.
+int Peak(const QByteArray& raw) {
+    int peak = 0;
+    for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, raw.constData() + i, sizeof sample);
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return peak;
+}
+
+class ProgramOnDesktop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "app_desktop_tests";
+        static char* argv[] = {name, nullptr};
+        s_app = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+
+    void SetUp() override {
+        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(10000);
+        }
+    }
+
+    void StartProgram(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), NoonTimeZone());
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        m_program.setProcessEnvironment(environment);
+        m_program.setWorkingDirectory(m_dir.path());
+        m_program.start(QStringLiteral(VELMORA_TIMER_BINARY), arguments);
+        ASSERT_TRUE(m_program.waitForStarted(30000));
+    }
+    QString SettingsText() const {
+        QFile file(m_dir.filePath(QStringLiteral("settings.ini")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static std::unique_ptr<QApplication> s_app;
+    QTemporaryDir m_dir;
+    QProcess m_program;
+};
+std::unique_ptr<QApplication> ProgramOnDesktop::s_app;
+
+TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
+    ASSERT_FALSE(qgetenv("PULSE_SERVER").isEmpty()) << "run with headless-desktop.sh --sound";
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sox"), {"-n", "-t", "wav", "-r", "16000", "-c", "1",
+                                                        m_dir.filePath("Chime_Sound"), "synth", "0.8", "sine", "880",
+                                                        "vol", "0.5"}),
+              0);
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+    NotifyRecorder notes;
+    ASSERT_TRUE(notes.Start());
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"), {"--device=velmora_null.monitor", "--raw", "--format=s16le",
+                                             "--rate=16000", "--channels=1"});
+    ASSERT_TRUE(recorder.waitForStarted(10000));
+
+    StartProgram({"-min_min", "0", "-max_min", "1"});
+
+    // The accepted command line, on standard output.
+    QByteArray listing;
+    WaitFor([&] {
+        listing += m_program.readAllStandardOutput();
+        return listing.count('\n') >= 2;
+    });
+    EXPECT_EQ(listing.toStdString(), "-min_min => 0\n-max_min => 1\n");
+
+    // The window and the tray item.
+    EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
+    SniProbe probe;
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = probe.Items();
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty();
+    }));
+
+    // The start-up balloon.
+    ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Timer")).has_value(); }));
+    const RecordedNotify first = *FindNotify(notes, QStringLiteral("Velmora Timer"));
+    EXPECT_EQ(first.body, "Right click For Options");
+    EXPECT_EQ(first.appIcon, "dialog-warning");
+    EXPECT_EQ(first.expireTimeout, 20000);
+
+    // The tooltip counts down.
+    const QRegularExpression tip(QStringLiteral("^Next Chime in 00:0[01]:[0-5][0-9]\\. Right-Click For Options$"));
+    QString firstTip;
+    ASSERT_TRUE(WaitFor([&] {
+        firstTip = probe.ToolTipTitle(item);
+        return tip.match(firstTip).hasMatch();
+    })) << firstTip.toStdString();
+    QString laterTip;
+    EXPECT_TRUE(WaitFor([&] {
+        laterTip = probe.ToolTipTitle(item);
+        return laterTip != firstTip && tip.match(laterTip).hasMatch();
+    }, 5000)) << laterTip.toStdString();
+
+    // Within about a minute: the chime, seen and heard.
+    ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Chime")).has_value(); }, 70000));
+    testdesktop::Settle(1500);
+    recorder.terminate();
+    recorder.waitForFinished(10000);
+    const QByteArray sound = recorder.readAllStandardOutput();
+    EXPECT_GT(sound.size(), 16000 * 2);
+    EXPECT_GT(Peak(sound), 3000) << "no chime on the null sink";
+
+    // The exported menu's commands, found by label (the default item's label
+    // carries a marker in front).
+    const auto click = [&](const QString& label) {
+        for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
+            QString text = entry.label;
+            text.remove(QRegularExpression(QStringLiteral("^\\x{2022} ")));
+            if (text == label) {
+                return probe.ClickMenuEntry(item, entry.id);
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(SettingsText(), "");  // nothing saved so far
+    ASSERT_TRUE(click("Disable"));
+    EXPECT_TRUE(WaitFor([&] { return SettingsText().contains("enabled_chime=0"); })) << SettingsText().toStdString();
+    ASSERT_TRUE(click("Disable"));
+    EXPECT_TRUE(WaitFor([&] { return SettingsText().contains("enabled_chime=1"); })) << SettingsText().toStdString();
+
+    ASSERT_TRUE(click("Minimize"));
+    EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().isEmpty(); }));
+    testdesktop::Settle(1500);
+    EXPECT_EQ(m_program.state(), QProcess::Running) << "hiding into the tray ended the program";
+    ASSERT_TRUE(click("Maximize"));
+    EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
+
+    // Exit: status 0, and the item leaves the watcher.
+    ASSERT_TRUE(click("Exit"));
+    ASSERT_TRUE(m_program.waitForFinished(30000));
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return probe.Items().isEmpty(); }));
+    EXPECT_EQ(QString::fromLocal8Bit(m_program.readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
+}
+
+TEST_F(ProgramOnDesktop, EmbedsItsIconInAnXEmbedTray) {
+    HostProcess trayer(HostProcess::Kind::XEmbedTrayer);
+    ASSERT_TRUE(trayer.Start()) << trayer.Error().toStdString();
+    StartProgram({});
+    const auto embedded = [] {
+        const QStringList windows =
+            Output(QStringLiteral("xdotool"), {"search", "--class", "velmora-timer"}).split('\n', Qt::SkipEmptyParts);
+        for (const QString& window : windows) {
+            if (testdesktop::XAncestorNames(window.toULongLong()).contains(QStringLiteral("panel"))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(embedded));
+    EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
+    // Closing the window ends the program, with the icon gone from the tray.
+    const QStringList windows = VisibleMainWindows();
+    ASSERT_EQ(windows.size(), 1);
+    Output(QStringLiteral("xdotool"), {"key", "--window", windows.first(), "Escape"});
+    ASSERT_TRUE(m_program.waitForFinished(30000));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_FALSE(embedded());
+}
+
+}  // namespace
+}  // namespace velmora
