@@ -63,7 +63,6 @@ void NotifyIcon::SetHidden(bool hidden) {
     if (m_trayIcon && hidden) {
         m_trayIcon->hide();
     }
-    Refresh();
 }
 
 void NotifyIcon::Refresh() {

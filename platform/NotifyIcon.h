@@ -36,7 +36,7 @@ public:
     void SetImage(const QIcon& image);
     // The new tooltip; sent to the host on the next event-loop turn if it changed.
     void SetToolTip(const QString& text);
-    // Hidden: held, not shown.
+    // Hidden: held, not shown. Showing again takes a Refresh().
     void SetHidden(bool hidden);
     // Makes the icon appear when a host runs and it is not hidden (again):
     // after a host restart a shown icon registers with the new host.

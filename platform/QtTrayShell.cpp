@@ -133,12 +133,18 @@ void QtTrayShell::ApplyFields(IconSlot& slot, const NotifyIconData& record, bool
         slot.record.szTip = record.szTip;
         icon.SetToolTip(FieldText(record.szTip));
     }
-    bool hidden = adding ? false : slot.record.dwState & NIS_HIDDEN;
-    if ((record.uFlags & NIF_STATE) != 0 && (record.dwStateMask & NIS_HIDDEN) != 0) {
-        hidden = (record.dwState & NIS_HIDDEN) != 0;
+    // Only an add or a state change touches the icon's visibility: a tooltip
+    // change must stay cheap (no host look-ups while the icon waits for a host).
+    const bool stateGiven = (record.uFlags & NIF_STATE) != 0 && (record.dwStateMask & NIS_HIDDEN) != 0;
+    if (adding || stateGiven) {
+        const bool hidden = stateGiven && (record.dwState & NIS_HIDDEN) != 0;
+        const bool wasHidden = !adding && (slot.record.dwState & NIS_HIDDEN) != 0;
+        slot.record.dwState = hidden ? NIS_HIDDEN : 0;
+        icon.SetHidden(hidden);
+        if (wasHidden && !hidden) {
+            icon.Refresh();
+        }
     }
-    slot.record.dwState = hidden ? NIS_HIDDEN : 0;
-    icon.SetHidden(hidden);
 }
 
 bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
