@@ -274,6 +274,8 @@ TEST_P(TrayProtocols, TooltipChangesReachTheHostOncePerTickAndNotWhenUnchanged) 
 
     EXPECT_EQ(m_shell->ToolTipPushes() - pushesBefore, ticks.size());
     if (m_tray == Tray::Sni) {
+        EXPECT_TRUE(WaitFor([&] { return m_probe.ToolTipSignals() >= ticks.size(); }));
+        Settle(300);  // room for signals that should not come
         EXPECT_EQ(m_probe.ToolTipSignals(), ticks.size());
         EXPECT_EQ(m_probe.ToolTipTitle(item), ticks.last());
     } else {
