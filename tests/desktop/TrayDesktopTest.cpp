@@ -302,6 +302,19 @@ TEST_P(TrayProtocols, BalloonsGoToTheNotificationServerAndReplaceTheLastOne) {
     EXPECT_EQ(chime.appIcon, QString());
     EXPECT_EQ(chime.expireTimeout, 10000);
     EXPECT_NE(chime.replacesId, 0U) << "a new balloon replaces the one still shown";
+
+    // Balloons in quick succession: the newest one ends up on the screen, each
+    // replacing the one before (the server keeps the id of the one it replaces).
+    for (const char* text : {"A", "B", "C"}) {
+        m_systemTray->PopupBalloon(text, std::nullopt, 0, 10);
+    }
+    ASSERT_TRUE(WaitFor([&] { return notifications.Calls().back().summary == QStringLiteral("C"); }));
+    Settle(300);
+    EXPECT_EQ(notifications.Calls().back().summary, QStringLiteral("C"));
+    for (std::size_t i = 2; i < notifications.Calls().size(); ++i) {
+        SCOPED_TRACE(notifications.Calls()[i].summary.toStdString());
+        EXPECT_EQ(notifications.Calls()[i].replacesId, chime.replacesId);
+    }
 }
 
 TEST_P(TrayProtocols, ContextMenuShowsTheSixEntriesWithTheDefaultMarked) {
