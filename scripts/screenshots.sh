@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Takes screenshots of Velmora Timer in the headless desktop of the tests:
+# the main dialog, its window menu, the About box and the tray menu (XEmbed
+# tray, where the menu is our own), as PNG files.
+#
+#   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# BUILD_DIR holds app/velmora-timer (default build/release); OUT_DIR receives
+# dialog.png, window-menu.png, about.png and tray-menu.png (default build/screenshots).
+# Needs the desktop packages of scripts/install-deps.sh (xvfb, dbus, dunst, trayer,
+# xdotool, imagemagick).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" != "--inside" ]; then
+  build=$(cd "${1:-$root/build/release}" && pwd)
+  mkdir -p "${2:-$root/build/screenshots}"
+  out=$(cd "${2:-$root/build/screenshots}" && pwd)
+  exec "$root/tests/desktop/headless-desktop.sh" --timeout 120 -- bash ${SCREENSHOTS_TRACE:+-x} "$0" --inside "$build" "$out"
+fi
+
+# ---- inside the headless desktop
+build=$2
+out=$3
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for() {  # seconds command...
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || { echo "screenshots: timed out waiting for: $*" >&2; return 1; }
+    sleep 0.2
+  done
+}
+visible() {  # title regex: the first visible window with it; fails when there is none
+  local w
+  w=$(xdotool search --onlyvisible --name "$1" | head -n1)
+  [ -n "$w" ] && echo "$w"
+}
+shot() {  # window file
+  import -window "$1" "$out/$2"
+  echo "screenshots: $out/$2"
+}
+
+trayer --edge bottom --align right --widthtype request --height 24 \
+  --SetDockType true --SetPartialStrut true --transparent false >"$work/trayer.log" 2>&1 &
+pids+=($!)
+wait_for 20 xdotool search --name '^panel$'
+
+# The example values of the help picture; the time zone makes it noon, inside the window.
+cat >"$work/settings.ini" <<INI
+[settings]
+min_min=23
+max_min=43
+enabled_chime=1
+show_tray_pops=1
+start_hour=8
+start_min=05
+end_hour=6
+end_min=00
+start_pm_check=0
+end_pm_check=1
+INI
+west=$(( $(date -u +%-H) - 12 ))
+tz="VLM$( [ $west -lt 0 ] && echo "-$(( -west ))" || echo "+$west" )"
+(cd "$work" && TZ=$tz ASAN_OPTIONS=detect_leaks=0 exec "$build/app/velmora-timer" >/dev/null 2>&1) &
+pids+=($!)
+
+wait_for 30 visible '^Velmora Timer$'
+dialog=$(visible '^Velmora Timer$')
+sleep 2
+# The start-up notification would cover part of the pictures.
+dunstctl close-all 2>/dev/null || true
+sleep 0.5
+shot "$dialog" dialog.png
+
+# The tray menu: a right-click on the icon in the panel.
+in_panel() {  # window: true when one of its ancestors is trayer's "panel"
+  local w=$1 parent
+  for _ in 1 2 3 4 5 6; do
+    parent=$(xwininfo -tree -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] && [ "$parent" != 0x0 ] || return 1
+    xwininfo -id "$parent" | grep -q '"panel"' && return 0
+    w=$parent
+  done
+  return 1
+}
+icon=""
+for w in $(xdotool search --class velmora-timer); do
+  if in_panel "$w"; then icon=$w; fi
+done
+[ -n "$icon" ] || { echo "screenshots: the tray icon is not in the panel" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+sleep 1
+screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+sw=${screen%x*}; sh=${screen#*x}
+import -window root -crop 360x260+$((sw - 360))+$((sh - 260)) "$out/tray-menu.png"
+echo "screenshots: $out/tray-menu.png"
+xdotool key Escape
+sleep 0.5
+
+# The window menu: a right-click on the dialog's background.
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+xdotool mousemove $((X + 4)) $((Y + 4)) click 3
+sleep 1
+import -window root -crop 420x320+"$X"+"$Y" "$out/window-menu.png"
+echo "screenshots: $out/window-menu.png"
+# Its last entry opens the About box.
+xdotool key Up Return
+wait_for 20 visible '^About Velmora Timer$'
+sleep 1
+shot "$(visible '^About Velmora Timer$')" about.png
+
