@@ -1,7 +1,7 @@
 # Velmora Timer: the two commands of the README, and a few for developers.
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build with sanitizers, run every test
-.PHONY: run test build deps bench fuzz clean
+.PHONY: run test build deps install bench fuzz clean
 
 JOBS ?= $(shell nproc)
 RUN_DIR ?= $(HOME)/.config/velmora-timer
@@ -16,6 +16,13 @@ build: deps
 run: build
 	@mkdir -p "$(RUN_DIR)"
 	cd "$(RUN_DIR)" && "$(CURDIR)/build/release/app/velmora-timer" $(ARGS)
+
+# Installs under PREFIX (default /usr/local): the program, its icons and a menu entry.
+PREFIX ?= /usr/local
+install: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build build/release -j $(JOBS)
+	cmake --install build/release
 
 test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
