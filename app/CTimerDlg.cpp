@@ -248,6 +248,13 @@ void CTimerDlg::OpenAboutBox() {
 
 void CTimerDlg::closeEvent(QCloseEvent* event) {
     m_tray.DeleteIcon();
+    if (!isVisible()) {
+        // Hidden in the tray: QDialog would accept the close without ending,
+        // leaving a process with neither window nor icon.
+        event->accept();
+        done(QDialog::Rejected);
+        return;
+    }
     QDialog::closeEvent(event);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/CaptionAnimation.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPainter>
 #include <QRegion>
 #include <QVariantAnimation>
@@ -51,20 +50,21 @@ void AnimateOutline(const QRect& from, const QRect& to, int durationMs) {
     if (!WindowsCanBePlaced() || from.isEmpty() || to.isEmpty() || durationMs <= 0) {
         return;
     }
-    OutlineWindow outline;
-    outline.setGeometry(from);
-    outline.show();
-    QVariantAnimation animation;
-    animation.setStartValue(from);
-    animation.setEndValue(to);
-    animation.setDuration(durationMs);
-    QObject::connect(&animation, &QVariantAnimation::valueChanged, &outline,
-                     [&outline](const QVariant& value) { outline.setGeometry(value.toRect()); });
-    QEventLoop loop;
-    QObject::connect(&animation, &QVariantAnimation::finished, &loop, &QEventLoop::quit);
-    animation.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    outline.hide();
+    // The outline moves on its own and closes (and deletes) itself at the end.
+    // Nothing here waits for it: a nested event loop would let queued tray
+    // commands and ticks run in the middle of hiding or restoring the window.
+    auto* outline = new OutlineWindow;
+    outline->setAttribute(Qt::WA_DeleteOnClose);
+    outline->setGeometry(from);
+    outline->show();
+    auto* animation = new QVariantAnimation(outline);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(durationMs);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, outline,
+                     [outline](const QVariant& value) { outline->setGeometry(value.toRect()); });
+    QObject::connect(animation, &QVariantAnimation::finished, outline, &QWidget::close);
+    animation->start();
 }
 
 }  // namespace velmora

@@ -15,8 +15,8 @@ bool WindowsCanBePlaced();
 // The desktop's effects setting, as Qt reports it, allows window animations.
 bool DesktopAnimationsEnabled();
 
-// Draws a frameless outline moving from `from` to `to` over durationMs and
-// returns when it has arrived; the event loop keeps running meanwhile. Draws
+// Starts a frameless outline moving from `from` to `to` over durationMs and
+// returns at once; the outline goes away by itself when it has arrived. Draws
 // nothing where windows cannot be placed or a rectangle is empty.
 void AnimateOutline(const QRect& from, const QRect& to, int durationMs = kCaptionAnimationMs);
 

@@ -23,7 +23,8 @@ using namespace velmora::res;
 // its close box. Returns what kind of box it was ("About", "other", "none").
 std::string CloseModalOpenedBy(const std::function<void()>& open) {
     std::string seen = "none";
-    QTimer::singleShot(0, [&] {
+    QObject guard;  // the check dies with this call when no box opened
+    QTimer::singleShot(0, &guard, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr) {
             seen = dynamic_cast<CAboutDlg*>(modal) != nullptr ? "About" : "other";
@@ -120,6 +121,16 @@ TEST(TimerDlgCommands, TheCloseBoxAndCloseInTheWindowMenuRemoveTheIconFirst) {
         EXPECT_FALSE(rig.dialog->isVisible());
         EXPECT_FALSE(rig.SettingsFileExists());
     }
+}
+
+TEST(TimerDlgCommands, ClosingWhileHiddenInTheTrayStillEndsTheDialog) {
+    DialogRig rig;
+    rig.dialog->Start();
+    rig.dialog->OnTrayCommand(ID_MINIMIZE);
+    ASSERT_FALSE(rig.dialog->isVisible());
+    rig.dialog->close();
+    EXPECT_EQ(rig.shell.Count("DeleteIcon"), 1);
+    EXPECT_EQ(rig.shell.Count("Finished"), 1);
 }
 
 TEST(TimerDlgCommands, TrayMinimizeHidesTwiceAndMakesMaximizeTheDefault) {

@@ -462,6 +462,15 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
         }
     });
     outlineWatch.start(10);
+    // The outline moves on its own after the call returns; it is done when it has gone.
+    const auto outlineArrived = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(kCaptionOutlineName) && w->isVisible()) {
+                return false;
+            }
+        }
+        return outline.size() >= 2;
+    };
     const bool animationsOn = m_shell->MinimizeAnimationEnabled();
     const ScreenRect trayRect = CSystemTray::FindTrayRect(*m_shell);
     const QRect trayQRect(trayRect.left, trayRect.top, trayRect.right - trayRect.left, trayRect.bottom - trayRect.top);
@@ -475,6 +484,7 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
         EXPECT_TRUE(WaitFor([&] { return MapState() == "IsUnMapped"; })) << MapState();
         EXPECT_FALSE(m_window->isVisible());
         if (animated) {
+            EXPECT_TRUE(WaitFor(outlineArrived));
             ASSERT_GE(outline.size(), 2U) << "no outline moved";
             EXPECT_LE((outline.front().center() - shown.center()).manhattanLength(),
                       (outline.front().center() - trayQRect.center()).manhattanLength());
@@ -491,7 +501,12 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
         EXPECT_TRUE(WaitFor([&] { return MapState() == "IsViewable"; })) << MapState();
         EXPECT_TRUE(m_window->isVisible());
         EXPECT_TRUE(WaitFor([&] { return m_window->isActiveWindow(); }));
-        EXPECT_EQ(outline.size() >= 2, animated);
+        if (animated) {
+            EXPECT_TRUE(WaitFor(outlineArrived));
+        } else {
+            Settle(50);
+            EXPECT_TRUE(outline.empty());
+        }
         Settle(50);
     }
     // The animation's end is the icon's own rectangle, which the host reports.
