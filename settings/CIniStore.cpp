@@ -40,18 +40,34 @@ void CIniStore::SetFileName(std::string path) {
 }
 
 std::string CIniStore::ReadValue(std::string_view key, std::string_view section,
-                                 std::string_view defaultValue) const {
-    const FileRead file = ReadWholeFile(m_strFileName);
-    std::string_view value = defaultValue;
-    if (file.status == FileReadStatus::Read) {
-        if (const auto found = FindIniValue(file.Bytes(), section, key)) {
-            value = *found;
+                                 std::string_view defaultValue) const noexcept {
+    try {
+        const FileRead file = ReadWholeFile(m_strFileName);
+        std::string_view value = defaultValue;
+        if (file.status == FileReadStatus::Read) {
+            if (const auto found = FindIniValue(file.Bytes(), section, key)) {
+                value = *found;
+            }
+        }
+        return std::string(value.substr(0, kMaxValueLength));
+    } catch (...) {
+        try {
+            return std::string(defaultValue.substr(0, kMaxValueLength));
+        } catch (...) {
+            return {};
         }
     }
-    return std::string(value.substr(0, kMaxValueLength));
 }
 
-int CIniStore::WriteValue(std::string_view value, std::string_view key, std::string_view section) {
+int CIniStore::WriteValue(std::string_view value, std::string_view key, std::string_view section) noexcept {
+    try {
+        return Write(value, key, section);
+    } catch (...) {
+        return 0;  // thrown before the file was replaced: it is as it was
+    }
+}
+
+int CIniStore::Write(std::string_view value, std::string_view key, std::string_view section) const {
     if (!IsStorableIniEntry(section, key, value)) {
         return 0;
     }

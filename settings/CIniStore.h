@@ -24,18 +24,26 @@ public:
     // The value of the key in the section (the first of each when the file
     // holds duplicates), cut to kMaxValueLength bytes; the default value when
     // the file, the section or the key is missing or the file cannot be read.
-    // Never creates anything.
-    std::string ReadValue(std::string_view key, std::string_view section, std::string_view defaultValue) const;
+    // Never creates anything, never waits for a writer (a FIFO at the path
+    // gives the default), never throws: a file larger than 16 MiB
+    // (kMaxWholeFileSize) or anything else that cannot be read gives the default too.
+    std::string ReadValue(std::string_view key, std::string_view section,
+                          std::string_view defaultValue) const noexcept;
 
     // Sets the key in the section to the value; nonzero when the value is in
     // the file afterwards. Zero, with the file untouched and nothing left
     // behind, when the file or its folder cannot be written, when something
     // other than a file stands at the path, or when the format cannot hold the
     // entry (see IsStorableIniEntry: a CR, LF or NUL anywhere, a key with '=',
-    // a section with ']'), so that a value can never forge another key.
-    int WriteValue(std::string_view value, std::string_view key, std::string_view section);
+    // a section with ']'), so that a value can never forge another key. Zero
+    // too, the file untouched, when it is larger than 16 MiB or
+    // when memory runs short. Never throws.
+    int WriteValue(std::string_view value, std::string_view key, std::string_view section) noexcept;
 
     std::string m_strFileName;
+
+private:
+    int Write(std::string_view value, std::string_view key, std::string_view section) const;
 };
 
 }  // namespace velmora

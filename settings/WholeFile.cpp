@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <new>
 
 #include "settings/UniqueFd.h"
 
@@ -26,30 +28,55 @@ bool WriteAll(int fd, std::string_view bytes) noexcept {
     return true;
 }
 
+// Uninitialised bytes, or nothing when memory is short.
+std::unique_ptr<char[]> Allocate(std::size_t size) noexcept {
+    return std::unique_ptr<char[]>(new (std::nothrow) char[size]);
+}
+
 }  // namespace
 
-FileRead ReadWholeFile(const std::string& path) {
+FileRead ReadWholeFile(const std::string& path) noexcept {
     FileRead result;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer, for ever.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd) {
         result.status = (errno == ENOENT || errno == ENOTDIR) ? FileReadStatus::Missing : FileReadStatus::Failed;
         return result;
     }
     result.status = FileReadStatus::Failed;
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxWholeFileSize) {
         return result;
     }
-    // Sized by fstat, but read to the end in case the file grows meanwhile.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return result;
+    }
+    // Sized by fstat, but read to the end in case the file grows meanwhile, and
+    // given up when it grows past the limit. One byte more than the limit is
+    // room enough to tell.
     std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
     std::size_t size = 0;
-    result.buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    result.buffer = Allocate(capacity);
+    if (!result.buffer) {
+        return result;
+    }
     for (;;) {
         if (size == capacity) {
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::copy_n(result.buffer.get(), size, larger.get());
-            result.buffer = std::move(larger);
-            capacity *= 2;
+            if (capacity > kMaxWholeFileSize) {
+                result.buffer.reset();
+                return result;
+            }
+            const std::size_t larger = std::min(capacity * 2, kMaxWholeFileSize + 1);
+            auto buffer = Allocate(larger);
+            if (!buffer) {
+                result.buffer.reset();
+                return result;
+            }
+            std::copy_n(result.buffer.get(), size, buffer.get());
+            result.buffer = std::move(buffer);
+            capacity = larger;
         }
         const ssize_t got = ::read(fd.Get(), result.buffer.get() + size, capacity - size);
         if (got < 0) {

@@ -9,8 +9,13 @@ namespace velmora {
 enum class FileReadStatus {
     Read,     // the file's bytes are in `bytes`
     Missing,  // there is no file of that name
-    Failed,   // it exists but cannot be read (no permission, a folder, an I/O error)
+    Failed,   // it exists but cannot be read (no permission, not a regular file,
+              // larger than kMaxWholeFileSize, out of memory, an I/O error)
 };
+
+// The largest file ReadWholeFile reads: a settings file is a few hundred bytes,
+// and a larger one (a sparse file of terabytes, say) must not cost its size in memory.
+inline constexpr std::size_t kMaxWholeFileSize = std::size_t{16} << 20;
 
 struct FileRead {
     FileReadStatus status = FileReadStatus::Missing;
@@ -21,8 +26,10 @@ struct FileRead {
     std::string_view Bytes() const noexcept { return {buffer.get(), size}; }
 };
 
-// Reads the whole file, following symbolic links.
-FileRead ReadWholeFile(const std::string& path);
+// Reads the whole file, following symbolic links. Only a regular file of at
+// most kMaxWholeFileSize bytes is read; anything else at the path (a FIFO, a
+// device, a socket) is Failed without waiting for a writer or reading a byte.
+FileRead ReadWholeFile(const std::string& path) noexcept;
 
 // Replaces the whole of `target` with `bytes` so that a crash at any instant
 // leaves either the old or the new file: the bytes go to `temporary` (same
