@@ -14,6 +14,8 @@ namespace velmora {
 // one; permission bits kept; a symbolic link keeps pointing where it pointed
 // and its target is written) and happens under an advisory lock on
 // "<file>.lock" beside the file, so two processes saving at once lose nothing.
+// A write that cannot take that lock within about two seconds (another
+// process holds it, stopped or hung) gives up and returns zero.
 class CIniStore {
 public:
     // Values longer than this many bytes are cut on read.

@@ -3,11 +3,81 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 namespace velmora {
 
-FileLock::FileLock(const std::string& lockPath) {
+namespace {
+
+// How long a waiter sleeps between two tries. The same for every waiter, so
+// that one who has waited long is not overtaken by newcomers trying sooner.
+constexpr std::chrono::milliseconds kPause{2};
+
+// Waiters announce themselves with a shared byte-range lock (an open file
+// description lock, independent of the flock) on the lock file's first byte,
+// so that a process that has just let the lock go and wants it again queues
+// behind them instead of taking it back at once, which could starve them.
+bool SetWaiterMark(int fd, short type) noexcept {
+    struct flock mark {};
+    mark.l_type = type;
+    mark.l_whence = SEEK_SET;
+    mark.l_start = 0;
+    mark.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &mark) == 0;
+}
+
+bool OthersWait(int fd) noexcept {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+// One try without waiting: 1 taken, 0 held by another, -1 an error.
+int TryLock(int fd) noexcept {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 1;
+        }
+        if (errno != EINTR) {
+            return errno == EWOULDBLOCK ? 0 : -1;
+        }
+    }
+}
+
+// Tries the lock until the deadline; true once it is held.
+bool LockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+    if (!OthersWait(fd)) {
+        const int first = TryLock(fd);
+        if (first != 0) {
+            return first > 0;
+        }
+    }
+    SetWaiterMark(fd, F_RDLCK);
+    int taken = 0;
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPause, deadline - now));
+        taken = TryLock(fd);
+        if (taken != 0) {
+            break;
+        }
+    }
+    SetWaiterMark(fd, F_UNLCK);
+    return taken > 0;
+}
+
+}  // namespace
+
+FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     UniqueFd fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd && errno == EACCES) {
         // A lock file made by another user: locking needs no write access to it.
@@ -16,11 +86,7 @@ FileLock::FileLock(const std::string& lockPath) {
     if (!fd) {
         return;
     }
-    int result = 0;
-    do {
-        result = ::flock(fd.Get(), LOCK_EX);
-    } while (result != 0 && errno == EINTR);
-    if (result == 0) {
+    if (LockBefore(fd.Get(), deadline)) {
         m_fd = std::move(fd);
     }
 }

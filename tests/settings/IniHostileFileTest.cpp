@@ -140,5 +140,99 @@ TEST(IniHostileFileTest, NothingButARegularFileIsReadOrReplacedAndNothingWaits) 
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"fifo", "socket.ini", "to-fifo.ini", "to-null.ini"}));
 }
 
+// Something that holds the store's lock until it is let go.
+class LockHolder {
+public:
+    virtual ~LockHolder() = default;
+    virtual void LetGo() = 0;
+};
+
+// Another open file description of the lock file, in this process.
+class OpenFileHolder final : public LockHolder {
+public:
+    explicit OpenFileHolder(const std::string& lockPath)
+        : m_fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_TRUE(m_fd);
+        EXPECT_EQ(::flock(m_fd.Get(), LOCK_EX | LOCK_NB), 0);
+    }
+    void LetGo() override { m_fd.Reset(); }
+
+private:
+    UniqueFd m_fd;
+};
+
+// A second instance that took the lock and was then stopped (SIGSTOP).
+class StoppedProcessHolder final : public LockHolder {
+public:
+    explicit StoppedProcessHolder(const std::string& lockPath) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        m_child = ::fork();
+        if (m_child == 0) {
+            const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            const bool locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+            [[maybe_unused]] const ssize_t sent = ::write(ready[1], locked ? "y" : "n", 1);
+            ::raise(SIGSTOP);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        EXPECT_EQ(::read(ready[0], &answer, 1), 1);
+        EXPECT_EQ(answer, 'y');
+        ::close(ready[0]);
+        int status = 0;
+        EXPECT_EQ(::waitpid(m_child, &status, WUNTRACED), m_child);
+        EXPECT_TRUE(WIFSTOPPED(status));
+    }
+    ~StoppedProcessHolder() override { LetGo(); }
+    void LetGo() override {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+            m_child = -1;
+        }
+    }
+
+private:
+    pid_t m_child = -1;
+};
+
+TEST(IniHostileFileTest, ASaveGivesUpOnALockHeldElsewhereAndSucceedsOnceItIsFree) {
+    enum class Holder { OpenFile, StoppedProcess };
+    struct Case {
+        const char* what;
+        Holder holder;
+    };
+    const Case cases[] = {
+        {"another open file description", Holder::OpenFile},
+        {"a stopped process", Holder::StoppedProcess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder / "settings.ini";
+        WriteBytes(path, "[s]\r\nk=1\r\n");
+        CIniStore store;
+        store.SetFileName(path);
+
+        std::unique_ptr<LockHolder> holder;
+        if (c.holder == Holder::OpenFile) {
+            holder = std::make_unique<OpenFileHolder>(path + ".lock");
+        } else {
+            holder = std::make_unique<StoppedProcessHolder>(path + ".lock");
+        }
+        const auto blocked = ReturnsWithin([&] { return store.WriteValue("2", "k", "s"); }, [&] { holder->LetGo(); });
+        ASSERT_TRUE(blocked.has_value()) << "WriteValue waited for the lock";
+        EXPECT_EQ(*blocked, 0);
+        EXPECT_EQ(ReadBytes(path), "[s]\r\nk=1\r\n");
+        EXPECT_EQ(store.ReadValue("k", "s", ""), "1");  // reads take no lock
+
+        holder->LetGo();
+        EXPECT_NE(store.WriteValue("3", "k", "s"), 0);
+        EXPECT_EQ(ReadBytes(path), "[s]\r\nk=3\r\n");
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+    }
+}
+
 }  // namespace
 }  // namespace velmora
