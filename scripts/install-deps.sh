@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang
   # a headless desktop for the tests that need one
   xvfb xauth dbus-daemon dbus-bin dunst trayer x11-utils xdotool imagemagick
-  pulseaudio pulseaudio-utils sox tzdata
+  pulseaudio pulseaudio-utils sox tzdata fonts-dejavu-core
 )
 
 missing=()

@@ -37,12 +37,16 @@ protected:
 
 TEST_F(TimerDlgCoreTest, ConstructionValues) {
     EXPECT_EQ(dlg.m_nextChime, STATUS_DISABLED);
-    EXPECT_EQ(static_cast<const ChimeSettings&>(dlg), ChimeSettings{});
+    EXPECT_EQ(dlg.m_strMinMinutes, "");
+    EXPECT_EQ(dlg.m_strMaxMinutes, "");
     EXPECT_EQ(dlg.m_strStartHour, "8");
     EXPECT_EQ(dlg.m_strEndHour, "6");
     EXPECT_EQ(dlg.m_strStartMinute, "00");
+    EXPECT_EQ(dlg.m_strEndMinute, "00");
+    EXPECT_EQ(dlg.m_bStartPM, 0);
     EXPECT_EQ(dlg.m_bEndPM, 1);
     EXPECT_EQ(dlg.m_bChimeSound, 0);
+    EXPECT_EQ(dlg.m_bChimePopup, 0);
 }
 
 TEST_F(TimerDlgCoreTest, DrawsTheMomentBetweenMinimumAndMaximum) {

@@ -22,9 +22,10 @@ PulseServer::PulseServer() {
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
 
+    // setpriv makes the kernel end the server if this test process dies first.
     m_daemon = std::make_unique<Subprocess>(
         std::vector<std::string>{
-            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+            "setpriv", "--pdeathsig", "KILL", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
             "--disable-shm=yes", "--log-target=stderr",
             "--load=module-null-sink sink_name=velmora_test rate=16000 channels=1",
             "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
