@@ -24,11 +24,12 @@ public:
     void SetFileName(std::string path);
 
     // The value of the key in the section (the first of each when the file
-    // holds duplicates), cut to kMaxValueLength bytes; the default value when
-    // the file, the section or the key is missing or the file cannot be read.
-    // Never creates anything, never waits for a writer (a FIFO at the path
-    // gives the default), never throws: a file larger than 16 MiB
-    // (kMaxWholeFileSize) or anything else that cannot be read gives the default too.
+    // holds duplicates), ending at its line's first CR or NUL byte (so that
+    // whatever is read can be written back) and cut to kMaxValueLength bytes;
+    // the default value when the file, the section or the key is missing or
+    // the file cannot be read. Never creates anything, never waits for a
+    // writer (a FIFO at the path gives the default), never throws: a file
+    // larger than 16 MiB (kMaxWholeFileSize) gives the default too.
     std::string ReadValue(std::string_view key, std::string_view section,
                           std::string_view defaultValue) const noexcept;
 

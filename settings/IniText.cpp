@@ -56,6 +56,14 @@ std::size_t NextBracketLine(std::string_view text, std::size_t from, std::size_t
     }
 }
 
+// Where a value starting at `begin` in a line whose bytes end at `lineEnd`
+// stops: at the first CR or NUL (no LF is inside a line), or the line's end.
+std::size_t ValueEndOf(std::string_view text, std::size_t begin, std::size_t lineEnd) noexcept {
+    const std::size_t cut =
+        text.substr(begin, lineEnd - begin).find_first_of(std::string_view("\r\0", 2));
+    return cut == std::string_view::npos ? lineEnd : begin + cut;
+}
+
 }  // namespace
 
 IniLocation LocateIniKey(std::string_view text, std::string_view section, std::string_view key) noexcept {
@@ -90,7 +98,8 @@ IniLocation LocateIniKey(std::string_view text, std::string_view section, std::s
             if (EqualsIgnoringCase(line.name, key)) {
                 location.keyFound = true;
                 location.valueBegin = line.valueBegin;
-                location.valueEnd = line.contentEnd;
+                location.valueEnd = ValueEndOf(text, line.valueBegin, line.contentEnd);
+                location.lineContentEnd = line.contentEnd;
                 return location;
             }
             location.insertAt = line.end;
@@ -133,10 +142,10 @@ std::string WithIniValueAt(std::string_view text, const IniLocation& location, s
                            std::string_view key, std::string_view value) {
     std::string result;
     if (location.keyFound) {
-        result.reserve(text.size() - (location.valueEnd - location.valueBegin) + value.size());
+        result.reserve(text.size() - (location.lineContentEnd - location.valueBegin) + value.size());
         result.append(text.substr(0, location.valueBegin));
         result.append(value);
-        result.append(text.substr(location.valueEnd));
+        result.append(text.substr(location.lineContentEnd));
         return result;
     }
     const std::string_view lineEnd = LineEndOf(text);

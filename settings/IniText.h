@@ -19,7 +19,9 @@ namespace velmora {
 // - any other line with an '=' inside a section is a key line: the key is what
 //   precedes the first '=', blanks around it ignored; the value is every byte
 //   after that '=', blanks and quotes included, so a written value reads back
-//   exactly;
+//   exactly, up to the first CR or NUL byte of the line: a value read can
+//   always be written back; what follows such a byte is never read, and a
+//   write of the key replaces it along with the value;
 // - every other line (comments, blank lines, lines without '=', lines before
 //   the first section) is kept as it stands and never matches a key;
 // - section and key names compare without regard to ASCII letter case; when a
@@ -29,9 +31,12 @@ namespace velmora {
 struct IniLocation {
     bool sectionFound = false;
     bool keyFound = false;
-    // keyFound: the value's bytes are [valueBegin, valueEnd).
+    // keyFound: the value's bytes are [valueBegin, valueEnd); the key's line
+    // goes on to lineContentEnd (before its line end), past bytes that cut the
+    // value short. A write replaces [valueBegin, lineContentEnd).
     std::size_t valueBegin = 0;
     std::size_t valueEnd = 0;
+    std::size_t lineContentEnd = 0;
     // !keyFound: where a new line goes (the end of the section's last non-blank
     // line, or the end of the text when the section is missing).
     std::size_t insertAt = 0;
@@ -52,7 +57,8 @@ bool IsStorableIniEntry(std::string_view section, std::string_view key, std::str
 // The text with the key set to the value: a present key's value is replaced in
 // its line, a new key goes at the end of its section, a new section at the end
 // of the text. New lines end like the text's first line (CR LF when it has
-// none). Every other byte stays as it was. The entry must be storable.
+// none). Every other byte stays as it was (in the key's line, the bytes after
+// a CR or NUL that cut the old value go with it). The entry must be storable.
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
 

@@ -118,6 +118,37 @@ TEST_F(CIniStoreTest, AValueWithALineBreakCannotForgeAKey) {
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"settings.ini"});
 }
 
+TEST_F(CIniStoreTest, AValueReadCanAlwaysBeWrittenBack) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string rest;  // of the line "min_min=", line end included
+        const char* value;
+    };
+    const Case cases[] = {
+        {"two CRs before LF", "5\r\r\n", "5"},
+        {"a NUL inside", "5\0junk\r\n"s, "5"},
+        {"a lone CR inside", "5\rmax_min=1\r\n", "5"},
+        {"CR and NUL only", "\r\0\r\n"s, ""},
+        {"blanks after a CR", "5\r \t\r\n", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string others = "; \0 kept\r\n[other]\r\nx=\r\r\n"s;
+        const std::string bytes = "[settings]\r\nmax_min=43\r\nmin_min=" + c.rest + others;
+        WriteBytes(FilePath(), bytes);
+        const std::string value = m_store.ReadValue("min_min", "settings", "dflt");
+        EXPECT_EQ(value, c.value);
+        EXPECT_NE(m_store.WriteValue(value, "min_min", "settings"), 0);
+        EXPECT_EQ(m_store.ReadValue("min_min", "settings", "dflt"), value);
+        EXPECT_EQ(m_store.ReadValue("max_min", "settings", "dflt"), "43");
+
+        // A new value replaces the key's whole line up to its line end, and nothing else.
+        EXPECT_NE(m_store.WriteValue("6", "min_min", "settings"), 0);
+        EXPECT_EQ(ReadBytes(FilePath()), "[settings]\r\nmax_min=43\r\nmin_min=6\r\n" + others);
+    }
+}
+
 TEST_F(CIniStoreTest, KeepsPermissionBitsAndWritesThroughASymbolicLink) {
     WriteBytes(FilePath(), "[s]\r\nk=1\r\n");
     ASSERT_EQ(::chmod(FilePath().c_str(), 0640), 0);
