@@ -110,9 +110,14 @@ bool ReplaceWholeFile(const std::string& target, const std::string& temporary, s
     }
     bool ok = WriteAll(fd.Get(), bytes);
     if (ok && existed) {
-        // Best effort for the owner: only a privileged process may give a file away.
+        // Best effort for the owner and group, never a reason to fail: only a
+        // privileged process may give a file away, but any owner may hand it
+        // to a group it belongs to, so the group is kept on its own when both
+        // cannot be.
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old.st_uid, old.st_gid);
+            if (::fchown(fd.Get(), old.st_uid, old.st_gid) != 0) {
+                [[maybe_unused]] const int ignored = ::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid);
+            }
         }
         ok = ::fchmod(fd.Get(), old.st_mode & 07777) == 0;
     }

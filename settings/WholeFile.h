@@ -35,7 +35,8 @@ FileRead ReadWholeFile(const std::string& path) noexcept;
 // leaves either the old or the new file: the bytes go to `temporary` (same
 // folder; a leftover of an earlier crash is removed first), are flushed to the
 // disk and the temporary is renamed over the target. A file that exists keeps
-// its permission bits (and owner, where the process may set it); a new one gets
+// its permission bits (and owner and group, where the process may set them,
+// else its group alone, where it may); a new one gets
 // 0666 less the umask. The caller must hold the folder's write lock, since the
 // temporary's name is fixed. On failure nothing is left behind and the target
 // is as it was. `target` must not be a symbolic link.

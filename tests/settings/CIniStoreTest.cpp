@@ -1,5 +1,6 @@
 #include "settings/CIniStore.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,6 +244,62 @@ TEST_F(CIniStoreTest, AFolderThatCannotBeWrittenGetsNoFileAndNoTrace) {
     EXPECT_FALSE(Exists(locked + "/absent.ini"));
     EXPECT_FALSE(Exists(locked + "/present.ini.tmp"));
     EXPECT_FALSE(Exists(locked + "/present.ini.lock"));
+}
+
+TEST_F(CIniStoreTest, AReplacedFileKeepsItsGroupWhenItsOwnerCannotBeKept) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving files to other users needs root";
+    }
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    constexpr gid_t kShared = 4242;  // a group the writer belongs to
+    constexpr gid_t kForeign = 4243;  // one it does not
+    struct Case {
+        const char* what;
+        bool writerIsRoot;   // else nobody, also in kShared
+        uid_t owner;         // of the file before the write
+        gid_t group;
+        mode_t mode;
+        uid_t ownerAfter;
+        gid_t groupAfter;
+    };
+    const Case cases[] = {
+        {"root keeps owner and group", true, kNobody, kShared, 0640, kNobody, kShared},
+        {"another owner: the group is kept", false, 0, kShared, 0664, kNobody, kShared},
+        {"another owner and a foreign group: the write still succeeds", false, 0, kForeign, 0666, kNobody,
+         kNoGroup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(FilePath(), "[s]\r\nk=1\r\n");
+        ASSERT_EQ(::chown(FilePath().c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(FilePath().c_str(), c.mode), 0);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!c.writerIsRoot) {
+                const gid_t groups[] = {kShared};
+                if (::setgroups(1, groups) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0) {
+                    ::_exit(2);
+                }
+            }
+            CIniStore store;
+            store.SetFileName(FilePath());
+            ::_exit(store.WriteValue("2", "k", "s") != 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write failed; 2: could not give up root";
+
+        EXPECT_EQ(ReadBytes(FilePath()), "[s]\r\nk=2\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(FilePath().c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.ownerAfter);
+        EXPECT_EQ(info.st_gid, c.groupAfter);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+    }
 }
 
 }  // namespace
