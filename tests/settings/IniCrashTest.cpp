@@ -1,14 +1,22 @@
 // Saves that are killed or that race with another process.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "settings/SettingsFile.h"
 #include "tests/settings/TempFolder.h"
@@ -21,7 +29,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 
 // Settings whose every text and flag changes from one round to the next.
-ChimeSettings RoundSettings(unsigned round) {
+ChimeSettings RoundSettings(std::uint64_t round) {
     ChimeSettings s;
     const std::string n = std::to_string(round);
     s.m_strMinMinutes = n;
@@ -35,14 +43,61 @@ ChimeSettings RoundSettings(unsigned round) {
     return s;
 }
 
+// The ten lines of a saved file, in the order SaveSettings writes them.
+std::vector<std::string> LinesOf(const ChimeSettings& s) {
+    const auto flag = [](int value) { return std::string(value == 1 ? "1" : "0"); };
+    return {
+        "min_min=" + s.m_strMinMinutes,    "max_min=" + s.m_strMaxMinutes,
+        "enabled_chime=" + flag(s.m_bChimeSound), "show_tray_pops=" + flag(s.m_bChimePopup),
+        "start_hour=" + s.m_strStartHour,  "start_min=" + s.m_strStartMinute,
+        "end_hour=" + s.m_strEndHour,      "end_min=" + s.m_strEndMinute,
+        "start_pm_check=" + flag(s.m_bStartPM), "end_pm_check=" + flag(s.m_bEndPM),
+    };
+}
+
+// The file when the first `newer` keys of a save of `next` have been written
+// over a completed save of `done`.
+std::string FileBetween(const ChimeSettings& done, const ChimeSettings& next, std::size_t newer) {
+    const std::vector<std::string> old = LinesOf(done);
+    const std::vector<std::string> fresh = LinesOf(next);
+    std::string bytes = "[settings]\r\n";
+    for (std::size_t k = 0; k < old.size(); ++k) {
+        bytes += (k < newer ? fresh[k] : old[k]) + "\r\n";
+    }
+    return bytes;
+}
+
 int Iterations(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return text != nullptr ? std::atoi(text) : fallback;
 }
 
+// Everything that can be read from the pipe until its last writer is gone.
+std::string ReadToEnd(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 // A kill -9 at a random instant of a loop of saves leaves a whole file: the
-// eleven lines, each key with a value of some round, never a torn, empty or
-// missing file. scripts/ini-kill-loop.sh runs this with thousands of rounds.
+// eleven lines, never a torn, empty or missing file. More exactly, it holds
+// the last save the child reported complete, with the first keys of the save
+// under way (none to all) written over it. Each kill comes after the child
+// has completed a save, at a random point of the next one, so every kill
+// shows progress; over the run, some kills must have landed between two
+// keys of a save and some inside the replacement of the file (a temporary
+// left behind), so that a slow disk cannot make the test pass without
+// killing a save in progress. scripts/ini-kill-loop.sh runs this with
+// thousands of rounds.
 TEST(IniCrashTest, AKillDuringSavesLeavesAWholeFile) {
     TempFolder folder;
     const std::string path = folder / "settings.ini";
@@ -56,24 +111,78 @@ TEST(IniCrashTest, AKillDuringSavesLeavesAWholeFile) {
         "start_hour=[0-9]+\r\nstart_min=[0-9]+\r\nend_hour=[0-9]+\r\nend_min=[0-9]+\r\n"
         "start_pm_check=[01]\r\nend_pm_check=[01]\r\n");
     std::mt19937 random(20240517);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
     const int iterations = Iterations("VELMORA_KILL_LOOP_ITERATIONS", 300);
+    constexpr std::uint64_t kRoundsPerKill = 1'000'000'000;  // each child's values differ from all others
+    std::uint64_t completedSaves = 0;
+    int killsBetweenKeys = 0;
+    int killsInsideAReplace = 0;
     for (int i = 0; i < iterations; ++i) {
+        SCOPED_TRACE("kill " + std::to_string(i));
+        const std::uint64_t base = static_cast<std::uint64_t>(i + 1) * kRoundsPerKill;
+        const std::string before = ReadBytes(path);
+        int reports[2];
+        ASSERT_EQ(::pipe(reports), 0);
+        const auto started = std::chrono::steady_clock::now();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (unsigned round = 1;; ++round) {
-                SaveSettings(store, RoundSettings(round + static_cast<unsigned>(i) * 1000u));
+            ::close(reports[0]);
+            for (std::uint32_t round = 1;; ++round) {
+                SaveSettings(store, RoundSettings(base + round));
+                if (::write(reports[1], &round, sizeof round) != sizeof round) {
+                    ::_exit(1);
+                }
             }
         }
-        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::close(reports[1]);
+
+        // The first completed save (a generous watchdog, not a speed goal),
+        // then a kill at a random point of about one save's length.
+        pollfd first{reports[0], POLLIN, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&first, 1, 30'000);
+        } while (ready < 0 && errno == EINTR);
+        const auto saveLength = std::min(std::chrono::steady_clock::now() - started,
+                                         std::chrono::steady_clock::duration(std::chrono::seconds(1)));
+        if (ready > 0) {
+            std::uniform_int_distribution<std::int64_t> delay(0, saveLength.count());
+            std::this_thread::sleep_for(std::chrono::steady_clock::duration(delay(random)));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string reported = ReadToEnd(reports[0]);
+        ::close(reports[0]);
+        ASSERT_GT(ready, 0) << "the child completed no save in 30 s";
+        ASSERT_GE(reported.size(), sizeof(std::uint32_t));
+        std::uint32_t done = 0;
+        std::memcpy(&done, reported.data() + reported.size() - sizeof done, sizeof done);
+        ASSERT_EQ(done, reported.size() / sizeof done) << "reports are the rounds 1, 2, 3...";
+        completedSaves += done;
 
         const std::string bytes = ReadBytes(path);
-        ASSERT_TRUE(std::regex_match(bytes, whole)) << "after kill " << i << ":\n" << bytes;
+        ASSERT_TRUE(std::regex_match(bytes, whole)) << bytes;
+        EXPECT_NE(bytes, before) << "no progress since the last kill";
+        const ChimeSettings last = RoundSettings(base + done);
+        const ChimeSettings next = RoundSettings(base + done + 1);
+        std::size_t newer = 0;
+        while (newer <= 10 && bytes != FileBetween(last, next, newer)) {
+            ++newer;
+        }
+        ASSERT_LE(newer, 10u) << "the file is not save " << done << " with part of the next one over it:\n"
+                              << bytes;
+        killsBetweenKeys += (newer > 0 && newer < 10) ? 1 : 0;
+        killsInsideAReplace += Exists(path + ".tmp") ? 1 : 0;
+    }
+    RecordProperty("completed_saves", std::to_string(completedSaves));
+    RecordProperty("kills_between_keys", killsBetweenKeys);
+    RecordProperty("kills_inside_a_replace", killsInsideAReplace);
+    EXPECT_GE(completedSaves, static_cast<std::uint64_t>(iterations));
+    if (iterations >= 100) {
+        EXPECT_GT(killsBetweenKeys, 0) << "no kill landed between two keys of a save";
+        EXPECT_GT(killsInsideAReplace, 0) << "no kill landed inside the replacement of the file";
     }
     // A temporary file left by a kill goes with the next save.
     SaveSettings(store, RoundSettings(1));
