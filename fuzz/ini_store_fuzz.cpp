@@ -6,8 +6,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,7 +51,7 @@ std::vector<std::pair<std::string_view, std::string_view>> AddressableKeys(std::
 }
 
 // The key's value by the plain definition: every line in order, the first
-// section of the name, the first key in it.
+// section of the name, the first key in it; the value stops at a CR or NUL.
 std::optional<std::string_view> ReferenceFind(std::string_view text, std::string_view section,
                                               std::string_view key) {
     velmora::IniLineScanner scanner(text);
@@ -62,7 +64,8 @@ std::optional<std::string_view> ReferenceFind(std::string_view text, std::string
             }
             inSection = EqualsIgnoringCase(line.name, section);
         } else if (inSection && line.kind == velmora::IniLineKind::Key && EqualsIgnoringCase(line.name, key)) {
-            return text.substr(line.valueBegin, line.contentEnd - line.valueBegin);
+            const std::string_view value = text.substr(line.valueBegin, line.contentEnd - line.valueBegin);
+            return value.substr(0, value.find_first_of(std::string_view("\r\0", 2)));
         }
     }
     return std::nullopt;
@@ -153,7 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(path, before);
     velmora::CIniStore store;
     store.SetFileName(path);
+    errno = 0;
     const int written = store.WriteValue(value, key, section);
+    if ((written != 0) != storable) {
+        std::fprintf(stderr, "storable %d, written %d, errno %d (%s), file of %zu bytes\n", storable ? 1 : 0,
+                     written, errno, std::strerror(errno), before.size());
+    }
     Check((written != 0) == storable, "store accepts exactly what the format holds");
     Check(ReadFile(path) == after, "store writes what the model gives");
     if (storable) {

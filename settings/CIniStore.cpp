@@ -91,8 +91,9 @@ int CIniStore::Write(std::string_view value, std::string_view key, std::string_v
     }
     const std::string_view bytes = file.Bytes();
     const IniLocation location = LocateIniKey(bytes, section, key);
-    if (location.keyFound && bytes.substr(location.valueBegin, location.valueEnd - location.valueBegin) == value) {
-        return 1;  // the file holds the value already
+    if (location.keyFound &&
+        bytes.substr(location.valueBegin, location.lineContentEnd - location.valueBegin) == value) {
+        return 1;  // the key's line holds exactly this value already
     }
     return ReplaceWholeFile(target, stem + ".tmp", WithIniValueAt(bytes, location, section, key, value)) ? 1 : 0;
 }

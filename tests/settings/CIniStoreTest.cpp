@@ -143,6 +143,8 @@ TEST_F(CIniStoreTest, AValueReadCanAlwaysBeWrittenBack) {
         EXPECT_NE(m_store.WriteValue(value, "min_min", "settings"), 0);
         EXPECT_EQ(m_store.ReadValue("min_min", "settings", "dflt"), value);
         EXPECT_EQ(m_store.ReadValue("max_min", "settings", "dflt"), "43");
+        // Writing the value it read makes the line what any write of that value makes it.
+        EXPECT_EQ(ReadBytes(FilePath()), "[settings]\r\nmax_min=43\r\nmin_min=" + value + "\r\n" + others);
 
         // A new value replaces the key's whole line up to its line end, and nothing else.
         EXPECT_NE(m_store.WriteValue("6", "min_min", "settings"), 0);
