@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <csignal>
 #include <cstdio>
 
 #include "app/CTimerDlg.h"
@@ -24,9 +25,12 @@ int CTimerApp::Run(int argc, char** argv) {
         ReportNoGraphicalSession();
         return kNoGraphicalSessionStatus;
     }
-    // The command line as the user gave it, before Qt takes out the options it knows.
-    const std::string argumentText = ArgumentText(argc, argv);
+    // A listing written to a pipe that was closed must not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<QApplication> application = CreateApplicationOrExit(argc, argv);
+    // The program's own command line: what is left once Qt has taken out the
+    // options it knows (-session from a session manager, -style, -platform...).
+    const std::string argumentText = ArgumentText(argc, argv);
     // The dialog hidden in the tray is still the running program.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora-timer"));

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "app/GraphicalSession.h"
 
@@ -56,26 +57,61 @@ TEST(Startup, WithoutADesktopPrintsOneLineAndFails) {
 }
 
 TEST(Startup, ListsTheAcceptedCommandLineAndRunsUntilStopped) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"our options only", {"-min_min", "0", "-max_min", "1"}},
+        // A session manager restarts the program with Qt's -session; Qt's own
+        // options are Qt's business and never reach our parser.
+        {"with Qt's own options", {"-session", "velmora-1", "-min_min", "0", "-reverse", "-max_min", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QProcessEnvironment environment = WithoutDesktop();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(VELMORA_TIMER_BINARY), c.arguments);
+        ASSERT_TRUE(program.waitForStarted(30000));
+        QByteArray output;
+        for (int i = 0; i < 300 && output.count('\n') < 2; ++i) {
+            program.waitForReadyRead(100);
+            output += program.readAllStandardOutput();
+        }
+        EXPECT_EQ(output.toStdString(), "-min_min => 0\n-max_min => 1\n");
+        EXPECT_EQ(program.state(), QProcess::Running);
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(30000));
+        // Nothing is saved at start-up.
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("settings.ini"))));
+    }
+}
+
+TEST(Startup, AListingIntoAClosedPipeDoesNotEndTheProgram) {
+    // "velmora-timer -min_min 5 | true": standard output is a pipe whose reader has gone.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
     QTemporaryDir dir;
     QProcessEnvironment environment = WithoutDesktop();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(dir.path());
+    const int writeEnd = ends[1];
+    program.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
     program.start(QStringLiteral(VELMORA_TIMER_BINARY),
-                  {QStringLiteral("-min_min"), QStringLiteral("0"), QStringLiteral("-max_min"), QStringLiteral("1")});
+                  {QStringLiteral("-min_min"), QStringLiteral("5"), QStringLiteral("-max_min"), QStringLiteral("6")});
+    ::close(writeEnd);
     ASSERT_TRUE(program.waitForStarted(30000));
-    QByteArray output;
-    for (int i = 0; i < 300 && output.count('\n') < 2; ++i) {
-        program.waitForReadyRead(100);
-        output += program.readAllStandardOutput();
-    }
-    EXPECT_EQ(output.toStdString(), "-min_min => 0\n-max_min => 1\n");
-    EXPECT_EQ(program.state(), QProcess::Running);
+    // Killed by the broken pipe, it would end right after start-up.
+    EXPECT_FALSE(program.waitForFinished(5000)) << "ended with " << program.exitCode();
     program.terminate();
-    ASSERT_TRUE(program.waitForFinished(30000));
-    // Nothing is saved at start-up.
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("settings.ini"))));
+    program.waitForFinished(30000);
 }
 
 }  // namespace
