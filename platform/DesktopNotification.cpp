@@ -6,14 +6,6 @@
 
 namespace velmora {
 
-namespace {
-template <std::size_t N>
-std::string_view FieldText(const std::array<char, N>& field) {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return {field.data(), static_cast<std::size_t>(end - field.begin())};
-}
-}  // namespace
-
 std::string_view NotificationIconName(std::uint32_t infoFlags) {
     switch (infoFlags & 0xFU) {
         case NIIF_INFO: return "dialog-information";

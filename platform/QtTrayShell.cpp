@@ -22,9 +22,9 @@ namespace velmora {
 namespace {
 
 template <std::size_t N>
-QString FieldText(const std::array<char, N>& field) {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return QString::fromUtf8(field.data(), end - field.begin());
+QString FieldQText(const std::array<char, N>& field) {
+    const std::string_view text = FieldText(field);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 ScreenRect ToScreenRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -131,7 +131,7 @@ void QtTrayShell::ApplyFields(IconSlot& slot, const NotifyIconData& record, bool
     }
     if ((record.uFlags & NIF_TIP) != 0) {
         slot.record.szTip = record.szTip;
-        icon.SetToolTip(FieldText(record.szTip));
+        icon.SetToolTip(FieldQText(record.szTip));
     }
     // Only an add or a state change touches the icon's visibility: a tooltip
     // change must stay cheap (no host look-ups while the icon waits for a host).
@@ -212,7 +212,7 @@ bool QtTrayShell::ShowBalloon(IconSlot& slot, const NotifyIconData& record) {
         return true;
     }
     const int timeout = record.uTimeout == 0 ? 10000 : static_cast<int>(std::min(record.uTimeout, 1u << 30));
-    return slot.icon->ShowQtBalloon(FieldText(record.szInfoTitle), FieldText(record.szInfo), record.dwInfoFlags,
+    return slot.icon->ShowQtBalloon(FieldQText(record.szInfoTitle), FieldQText(record.szInfo), record.dwInfoFlags,
                                     timeout);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "tray/Handles.h"
 
@@ -46,5 +49,12 @@ struct NotifyIconData {
 
     friend bool operator==(const NotifyIconData&, const NotifyIconData&) = default;
 };
+
+// The text a fixed-size field of the record holds: its bytes up to the first zero.
+template <std::size_t N>
+std::string_view FieldText(const std::array<char, N>& field) {
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return {field.data(), static_cast<std::size_t>(end - field.begin())};
+}
 
 }  // namespace velmora

@@ -3,17 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "tray/NotifyIconData.h"
+
 namespace velmora::test {
 
-// The zero-terminated text a fixed-size field holds.
+// The zero-terminated text a fixed-size field holds, as a string to compare.
 template <std::size_t N>
 std::string FieldText(const std::array<char, N>& field) {
-    std::string text;
-    for (const char c : field) {
-        if (c == '\0') break;
-        text.push_back(c);
-    }
-    return text;
+    return std::string(velmora::FieldText(field));
 }
 
 }  // namespace velmora::test
