@@ -115,7 +115,7 @@ std::unique_ptr<QApplication> ProgramOnDesktop::s_app;
 TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     ASSERT_FALSE(qgetenv("PULSE_SERVER").isEmpty()) << "run with headless-desktop.sh --sound";
     ASSERT_EQ(QProcess::execute(QStringLiteral("sox"), {"-n", "-t", "wav", "-r", "16000", "-c", "1",
-                                                        m_dir.filePath("Chime_Sound"), "synth", "0.8", "sine", "880",
+                                                        "-b", "16", m_dir.filePath("Chime_Sound"), "synth", "0.8", "sine", "880",
                                                         "vol", "0.5"}),
               0);
     HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
@@ -169,12 +169,14 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
 
     // Within about a minute: the chime, seen and heard.
     ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Chime")).has_value(); }, 70000));
-    testdesktop::Settle(1500);
+    // The recorder hands its data over in blocks: wait for the chime to arrive in it.
+    QByteArray sound;
+    EXPECT_TRUE(WaitFor([&] {
+        sound += recorder.readAllStandardOutput();
+        return Peak(sound) > 3000;
+    })) << "no chime on the null sink in " << sound.size() << " bytes";
     recorder.terminate();
     recorder.waitForFinished(10000);
-    const QByteArray sound = recorder.readAllStandardOutput();
-    EXPECT_GT(sound.size(), 16000 * 2);
-    EXPECT_GT(Peak(sound), 3000) << "no chime on the null sink";
 
     // The exported menu's commands, found by label (the default item's label
     // carries a marker in front).
