@@ -21,6 +21,14 @@ QProcessEnvironment WithoutDesktop() {
     return environment;
 }
 
+// The program on Qt's offscreen platform, in a folder of its own.
+void PrepareOffscreen(QProcess& program, const QTemporaryDir& dir) {
+    QProcessEnvironment environment = WithoutDesktop();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+}
+
 TEST(Startup, WithoutADesktopPrintsOneLineAndFails) {
     struct Case {
         const char* what;
@@ -70,11 +78,8 @@ TEST(Startup, ListsTheAcceptedCommandLineAndRunsUntilStopped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        QProcessEnvironment environment = WithoutDesktop();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(dir.path());
+        PrepareOffscreen(program, dir);
         program.start(QStringLiteral(VELMORA_TIMER_BINARY), c.arguments);
         ASSERT_TRUE(program.waitForStarted(30000));
         QByteArray output;
@@ -97,11 +102,8 @@ TEST(Startup, AListingIntoAClosedPipeDoesNotEndTheProgram) {
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
     QTemporaryDir dir;
-    QProcessEnvironment environment = WithoutDesktop();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
+    PrepareOffscreen(program, dir);
     const int writeEnd = ends[1];
     program.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
     program.start(QStringLiteral(VELMORA_TIMER_BINARY),
