@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/TempFolder.h"
+#include "tests/settings/StoreInTempFolder.h"
 
 namespace velmora {
 namespace {
@@ -21,15 +21,7 @@ using testing::TempFolder;
 using testing::WorkingDirectory;
 using testing::WriteBytes;
 
-class CIniStoreTest : public ::testing::Test {
-protected:
-    CIniStoreTest() { m_store.SetFileName(m_folder / "settings.ini"); }
-
-    std::string FilePath() const { return m_folder / "settings.ini"; }
-
-    TempFolder m_folder;
-    CIniStore m_store;
-};
+using CIniStoreTest = testing::StoreInTempFolder;
 
 TEST_F(CIniStoreTest, ReadsGiveTheDefaultForWhatIsMissingAndCreateNothing) {
     EXPECT_EQ(m_store.ReadValue("min_min", "settings", "23"), "23");

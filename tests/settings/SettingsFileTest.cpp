@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/settings/TempFolder.h"
+#include "tests/settings/StoreInTempFolder.h"
 
 namespace velmora {
 namespace {
@@ -15,12 +15,8 @@ using testing::TempFolder;
 using testing::WorkingDirectory;
 using testing::WriteBytes;
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public testing::StoreInTempFolder {
 protected:
-    SettingsFileTest() { m_store.SetFileName(m_folder / "settings.ini"); }
-
-    std::string FilePath() const { return m_folder / "settings.ini"; }
-
     // Fields that differ from every default, so a load visibly assigns each.
     static ChimeSettings Scrambled() {
         ChimeSettings s;
@@ -29,9 +25,6 @@ protected:
         s.m_bStartPM = s.m_bEndPM = s.m_bChimeSound = s.m_bChimePopup = 7;
         return s;
     }
-
-    TempFolder m_folder;
-    CIniStore m_store;
 };
 
 TEST_F(SettingsFileTest, WithoutAFileEveryFieldGetsItsDefaultAndNoFileAppears) {
