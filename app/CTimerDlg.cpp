@@ -218,8 +218,7 @@ void CTimerDlg::OnSysCommand(unsigned command) {
     switch (command) {
         case res::SC_MINIMIZE: {
             const FlagScope own(m_inSysCommand);
-            CSystemTray::HideToTray(m_services.trayShell, OwnWindow(), 0);
-            m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
+            OnMinimize();  // hide into the tray, "Maximize" the default
             // What the window system does with a minimise: the hidden window is
             // marked minimised (a window the window manager minimised already is).
             if (!isMinimized()) {
