@@ -78,6 +78,13 @@ void NotifyIcon::Refresh() {
     }
 }
 
+void NotifyIcon::SetMenu(const TrayMenu& menu) {
+    m_menu = menu;
+    if (m_exportedMenu) {
+        UpdateExportedMenu(*m_exportedMenu, menu);
+    }
+}
+
 void NotifyIcon::Remove() {
     m_removed = true;
     m_tipTimer.stop();
@@ -103,7 +110,7 @@ void NotifyIcon::Materialize() {
     if (expectSni) {
         // Set before show() so that the host finds the menu with the item.
         m_exportedMenu = std::make_unique<QMenu>();
-        if (auto menu = TrayMenu::Load(m_menuId)) {
+        if (const std::optional<TrayMenu> menu = m_menu ? m_menu : TrayMenu::Load(m_menuId)) {
             UpdateExportedMenu(*m_exportedMenu, *menu);
         }
         connect(m_exportedMenu.get(), &QMenu::aboutToShow, this, &NotifyIcon::exportedMenuAboutToShow);

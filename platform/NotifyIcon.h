@@ -5,8 +5,11 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include <QSystemTrayIcon>
+
+#include "tray/TrayMenu.h"
 
 class QMenu;
 
@@ -43,6 +46,9 @@ public:
     void Refresh();
     // Takes the icon off the desktop for good.
     void Remove();
+    // The menu a StatusNotifierItem host draws, default marked; kept for an
+    // icon that reaches a host later.
+    void SetMenu(const TrayMenu& menu);
 
     // Qt's own balloon beside an XEmbed icon (where no notification server runs).
     // False when the icon is not on a host or not on XEmbed.
@@ -74,6 +80,7 @@ private:
 
     TrayHostWatcher& m_hosts;
     unsigned m_menuId;
+    std::optional<TrayMenu> m_menu;  // the latest menu given; else the menu resource
     QIcon m_image;
     QString m_tip;
     QString m_pushedTip;

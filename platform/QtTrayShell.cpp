@@ -308,6 +308,12 @@ void QtTrayShell::SetForegroundWindow(WindowHandle window) {
     }
 }
 
+void QtTrayShell::MenuDefaultChanged(const NotifyIconData& record, const TrayMenu& menu) {
+    if (IconSlot* slot = FindSlot(record); slot != nullptr) {
+        slot->icon->SetMenu(menu);
+    }
+}
+
 void QtTrayShell::TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) {
     if (m_exportingFor) {
         if (IconSlot* slot = SlotByNotifyKey(*m_exportingFor); slot != nullptr && slot->icon->ExportedMenu()) {

@@ -73,6 +73,7 @@ public:
     void TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) override;
     void PostCommand(WindowHandle window, unsigned command) override;
     void PostNullMessage(WindowHandle window) override;
+    void MenuDefaultChanged(const NotifyIconData& record, const TrayMenu& menu) override;
     bool MinimizeAnimationEnabled() override;
     ScreenRect WindowRect(WindowHandle window) override;
     void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override;

@@ -85,6 +85,9 @@ int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_v
     if (!hidden || m_bBalloonCapable == 1) {
         result = AsResult(m_shell.AddNotifyIcon(m_nid));
         m_bIconRemoved = m_bIconHidden = result == 1 ? 0 : 1;
+        if (result == 1) {
+            AnnounceMenuDefault();
+        }
     }
 
     // The creation balloon is shown once: re-adds carry the same flags.

@@ -121,6 +121,8 @@ private:
     void ReAddIcon();
     // The tray menu's popup, loaded afresh: menu resource (icon id & 0xFFFF).
     std::optional<TrayMenu> LoadTrayMenu() const;
+    // Tells the desktop the tray menu's current default (for host-drawn menus).
+    void AnnounceMenuDefault();
     // Copies the balloon fields into the record.
     void FillBalloon(std::string_view text, std::optional<std::string_view> title,
                      std::uint32_t kind, unsigned seconds);

@@ -84,6 +84,11 @@ public:
     // the pick where the host draws the menu itself; must not call back into the
     // tray's sink before it returns.
     virtual void TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) = 0;
+    // The tray menu of the icon in `record`, with its default item marked, as it
+    // stands now: a host that draws the menu itself (an exported menu) shows that
+    // default from now on, without waiting for the next right-button release.
+    // Nothing to do where the menu is only ever shown by TrackPopupMenu.
+    virtual void MenuDefaultChanged(const NotifyIconData& /*record*/, const TrayMenu& /*menu*/) {}
     // Queues command `command` (a menu command id) for the window; it is handled
     // after the current call has returned, as the window's command message.
     virtual void PostCommand(WindowHandle window, unsigned command) = 0;

@@ -8,6 +8,13 @@ std::optional<TrayMenu> CSystemTray::LoadTrayMenu() const {
     return TrayMenu::Load(m_nid.uID & 0xFFFFU);
 }
 
+void CSystemTray::AnnounceMenuDefault() {
+    if (std::optional<TrayMenu> popup = LoadTrayMenu()) {
+        popup->SetDefaultItem(m_nDefaultItem, m_bDefaultByPosition == 1);
+        m_shell.MenuDefaultChanged(m_nid, *popup);
+    }
+}
+
 void CSystemTray::PrepareTrayMenu(TrayMenu& /*popup*/) {}
 
 int CSystemTray::OnTrayMessage(std::uintptr_t id, std::intptr_t event) {
@@ -65,13 +72,14 @@ int CSystemTray::SetDefaultMenuItem(unsigned item, int byPosition) {
     m_nDefaultItem = item;
     m_bDefaultByPosition = normalized;
 
-    // The copy is only a check that the menu is there: the stored values take
-    // effect at the next menu and the next double-click.
+    // The stored values take effect at the next menu and the next double-click;
+    // a host that draws the menu itself is told now.
     std::optional<TrayMenu> popup = LoadTrayMenu();
     if (!popup) {
         return 0;
     }
     popup->SetDefaultItem(item, normalized == 1);
+    m_shell.MenuDefaultChanged(m_nid, *popup);
     return 1;
 }
 

@@ -110,15 +110,18 @@ QString SniProbe::MenuPath(const QString& item) {
     return ItemProperty(item, QStringLiteral("Menu")).value<QDBusObjectPath>().path();
 }
 
-std::vector<ExportedMenuEntry> SniProbe::MenuLayout(const QString& item) {
+std::vector<ExportedMenuEntry> SniProbe::MenuLayout(const QString& item, bool announce) {
     const QString path = MenuPath(item);
     if (path.isEmpty()) {
         return {};
     }
-    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(ServiceOf(item), path, QString::fromLatin1(kMenuInterface),
-                                                              QStringLiteral("AboutToShow"));
-    aboutToShow << 0;
-    Call(aboutToShow);
+    if (announce) {
+        QDBusMessage aboutToShow = QDBusMessage::createMethodCall(ServiceOf(item), path,
+                                                                  QString::fromLatin1(kMenuInterface),
+                                                                  QStringLiteral("AboutToShow"));
+        aboutToShow << 0;
+        Call(aboutToShow);
+    }
     QDBusMessage getLayout = QDBusMessage::createMethodCall(ServiceOf(item), path, QString::fromLatin1(kMenuInterface),
                                                             QStringLiteral("GetLayout"));
     getLayout << 0 << 1 << QStringList();

@@ -32,7 +32,9 @@ public:
     bool ContextMenu(const QString& item);
     // The top level of the item's exported menu, after AboutToShow as a host
     // calls it before it draws the menu.
-    std::vector<ExportedMenuEntry> MenuLayout(const QString& item);
+    // The exported menu's entries. announce: call AboutToShow first, as most
+    // hosts do; false reads the layout as a host that skips it would.
+    std::vector<ExportedMenuEntry> MenuLayout(const QString& item, bool announce = true);
     // Sends the "clicked" event for a menu entry.
     bool ClickMenuEntry(const QString& item, int id);
 

@@ -346,18 +346,25 @@ TEST_P(TrayProtocols, ContextMenuShowsTheSixEntriesWithTheDefaultMarked) {
     // The menu a StatusNotifierItem host draws from the exported layout.
     m_commands.clear();
     const QString marker = QString::fromUtf8(kExportedDefaultMarker);
-    for (const auto& [defaultId, marked] :
-         {std::pair{res::ID_MINIMIZE, QStringLiteral("Minimize")}, std::pair{res::ID_MAXIMIZE, QStringLiteral("Maximize")}}) {
-        SCOPED_TRACE(marked.toStdString());
-        m_systemTray->SetDefaultMenuItem(defaultId, 0);
-        const std::vector<ExportedMenuEntry> layout = m_probe.MenuLayout(SniItem());
+    const auto labelsOf = [](const std::vector<ExportedMenuEntry>& layout) {
         QStringList labels;
         for (const ExportedMenuEntry& entry : layout) {
             labels.append(entry.separator ? QString() : entry.label);
         }
+        return labels;
+    };
+    const auto markedAs = [&](const QString& marked) {
         QStringList expected = kMenuLabels;
         expected[expected.indexOf(marked)] = marker + marked;
-        EXPECT_EQ(labels, expected);
+        return expected;
+    };
+    for (const auto& [defaultId, marked] :
+         {std::pair{res::ID_MINIMIZE, QStringLiteral("Minimize")}, std::pair{res::ID_MAXIMIZE, QStringLiteral("Maximize")}}) {
+        SCOPED_TRACE(marked.toStdString());
+        m_systemTray->SetDefaultMenuItem(defaultId, 0);
+        // A host that reads the layout without announcing it sees the default too.
+        EXPECT_EQ(labelsOf(m_probe.MenuLayout(SniItem(), false)), markedAs(marked));
+        EXPECT_EQ(labelsOf(m_probe.MenuLayout(SniItem())), markedAs(marked));
     }
     const std::vector<ExportedMenuEntry> layout = m_probe.MenuLayout(SniItem());
     ASSERT_EQ(layout.size(), 6U);

@@ -41,6 +41,7 @@ public:
     std::vector<IconCall> iconCalls;
     std::vector<std::string> log;
     std::vector<TrayMenu> shownMenus;
+    std::vector<TrayMenu> announcedMenus;  // MenuDefaultChanged, kept out of the log
     std::vector<std::pair<WindowHandle, unsigned>> commands;  // delivered or posted
     ITrayMessageSink* sink = nullptr;
     std::set<WindowHandle> liveWindows;
@@ -53,6 +54,10 @@ public:
     static std::string Name(const ScreenRect& r) {
         return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+    }
+
+    void MenuDefaultChanged(const NotifyIconData& /*record*/, const TrayMenu& menu) override {
+        announcedMenus.push_back(menu);
     }
 
     bool NotifyIconsAvailable() override {

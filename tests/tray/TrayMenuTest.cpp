@@ -145,6 +145,24 @@ TEST_F(TrayMenuTest, DefaultByIdNeedsNoMenuWhileDefaultByPositionDoes) {
     EXPECT_EQ(shell.log, (std::vector<std::string>{"MainWindow"}));
 }
 
+TEST_F(TrayMenuTest, AHostDrawnMenuLearnsTheDefaultWhenTheIconIsAddedAndWhenItChanges) {
+    CSystemTray tray(shell);
+    Create(tray);
+    ASSERT_EQ(shell.announcedMenus.size(), 1U);
+    EXPECT_EQ(DefaultText(shell.announcedMenus.back()), "Minimize");
+
+    EXPECT_EQ(tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0), 1);
+    ASSERT_EQ(shell.announcedMenus.size(), 2U);
+    EXPECT_EQ(DefaultText(shell.announcedMenus.back()), "Maximize");
+    EXPECT_EQ(tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0), 1);
+    EXPECT_EQ(shell.announcedMenus.size(), 2U) << "nothing changed, nothing to tell";
+
+    shell.acceptAdd = false;
+    CSystemTray refused(shell);
+    Create(refused);
+    EXPECT_EQ(shell.announcedMenus.size(), 2U) << "no icon, no menu on a host";
+}
+
 TEST_F(TrayMenuTest, UnchangedDefaultReturnsOneWithoutLoadingAMenu) {
     CSystemTray tray(shell);
     Create(tray, kNoSuchMenu);
