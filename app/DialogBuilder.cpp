@@ -143,7 +143,7 @@ void DialogControls::Add(unsigned id, QWidget* control) {
 QString ControlObjectName(unsigned id) { return QStringLiteral("control%1").arg(id); }
 
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
-    const QFont font = DialogFont();
+    const QFont font = DialogFont(dialogTemplate.fontPoints);
     dialog.setFont(font);
     dialog.setWindowFlags(WindowFlagsFor(dialogTemplate.style));
     dialog.setWindowTitle(ToQString(dialogTemplate.caption));

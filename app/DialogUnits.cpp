@@ -19,9 +19,9 @@ int Scale(int units, int base, int divisor) {
 
 }  // namespace
 
-QFont DialogFont() {
+QFont DialogFont(int pointSize) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(8);
+    font.setPointSize(pointSize);
     return font;
 }
 

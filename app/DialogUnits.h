@@ -5,9 +5,9 @@
 
 namespace velmora {
 
-// The font that dialogs are laid out in: the desktop's user-interface font at
-// 8 points, standing in for the templates' "MS Shell Dlg" 8.
-QFont DialogFont();
+// The font that a dialog is laid out in: the desktop's user-interface font,
+// standing in for the templates' "MS Shell Dlg", at the template's point size.
+QFont DialogFont(int pointSize);
 
 // Converts dialog units to pixels for one font. A horizontal unit is a quarter
 // of the font's average character width, a vertical unit an eighth of its

@@ -60,8 +60,6 @@ protected:
     // Writes all ten settings to the settings file.
     virtual void SaveSettings() = 0;
 
-    const ChimeEnvironment& Environment() const { return m_environment; }
-
 private:
     ChimeEnvironment m_environment;
 };

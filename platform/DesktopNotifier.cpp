@@ -74,7 +74,6 @@ void DesktopNotifier::Send(std::uintptr_t key, const DesktopNotification& notifi
         s.inFlight = false;
         if (!reply.isError()) {
             s.lastId = reply.value();
-            Q_EMIT sent(key, s.lastId);
         }
         if (s.closeWhenAnswered) {
             CloseId(s.lastId);
@@ -101,11 +100,6 @@ void DesktopNotifier::Close(std::uintptr_t key) {
     }
     CloseId(it->second.lastId);
     m_slots.erase(it);
-}
-
-std::uint32_t DesktopNotifier::LastId(std::uintptr_t key) const {
-    const auto it = m_slots.find(key);
-    return it == m_slots.end() ? 0 : it->second.lastId;
 }
 
 void DesktopNotifier::CloseId(std::uint32_t id) {

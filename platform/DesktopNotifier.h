@@ -26,12 +26,6 @@ public:
     bool Show(std::uintptr_t key, const DesktopNotification& notification);
     // Closes the key's notification if one is shown, and forgets the key.
     void Close(std::uintptr_t key);
-    // The server's id of the key's last notification; 0 when none is known.
-    std::uint32_t LastId(std::uintptr_t key) const;
-
-Q_SIGNALS:
-    // A notification was accepted by the server with this id.
-    void sent(quintptr key, uint id);
 
 private:
     struct Slot {

@@ -27,8 +27,7 @@ const res::DialogTemplate& Template(unsigned id) { return *res::FindDialogTempla
 TEST(DialogUnits, AreAQuarterOfTheAverageWidthAndAnEighthOfTheHeight) {
     for (const int points : {8, 11, 20}) {
         SCOPED_TRACE(points);
-        QFont font = DialogFont();
-        font.setPointSize(points);
+        const QFont font = DialogFont(points);
         const DialogUnits units(font);
         const QFontMetrics metrics(font);
         EXPECT_EQ(units.BaseHeight(), metrics.height());
@@ -44,8 +43,7 @@ TEST(DialogUnits, AreAQuarterOfTheAverageWidthAndAnEighthOfTheHeight) {
 }
 
 TEST(DialogUnits, RoundToTheNearestPixel) {
-    QFont font = DialogFont();
-    font.setPointSize(8);
+    const QFont font = DialogFont(8);
     const DialogUnits units(font);
     for (int x = 1; x < 40; ++x) {
         SCOPED_TRACE(x);
@@ -82,7 +80,7 @@ class BuiltMainDialog : public ::testing::Test {
 protected:
     QDialog dialog;
     DialogControls controls = BuildDialog(dialog, Template(res::IDD_TIMER_DIALOG));
-    DialogUnits units{DialogFont()};
+    DialogUnits units{DialogFont(Template(res::IDD_TIMER_DIALOG).fontPoints)};
 };
 
 TEST_F(BuiltMainDialog, PlacesEveryControlAtItsDialogUnits) {
