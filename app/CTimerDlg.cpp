@@ -18,6 +18,7 @@
 #include "app/DataExchange.h"
 #include "app/IChimePlayer.h"
 #include "app/ResourceImages.h"
+#include "app/TimerDlgShownTexts.h"
 #include "cmdline/ApplyCommandLine.h"
 #include "res/ResourceIds.h"
 #include "res/StringResource.h"
@@ -57,7 +58,7 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
       m_services(std::move(services)),
       m_hIcon(LoadIconResource(res::IDR_MAINFRAME)),
       m_tray(m_services.trayShell),
-      m_controls(BuildDialog(*this, TimerTemplate())) {
+      m_controls(BuildDialog(*this, TimerTemplate(), TimerDlgShownTexts())) {
     m_iniStore.SetFileName(kSettingsPath);
     LoadSettings();
     ConnectControls();

@@ -13,6 +13,10 @@ PACKAGES=(
   # a headless desktop for the tests that need one
   xvfb xauth dbus-daemon dbus-bin dunst trayer x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox tzdata fonts-dejavu-core
+  # the dialog's layout is tested in the Adwaita styles, with GNOME's platform theme and font
+  adwaita-qt6 qt6-gtk-platformtheme fonts-cantarell
+  # a screen reader's view of the running program: the accessibility bus and its Python client
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

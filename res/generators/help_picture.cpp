@@ -7,6 +7,7 @@
 
 #include "app/DataExchange.h"
 #include "app/DialogBuilder.h"
+#include "app/TimerDlgShownTexts.h"
 #include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
 
@@ -169,7 +170,8 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
                        "random time between the minimum and the maximum interval you set, then "
                        "picks the next time."),
         QStringLiteral("For your own chime, place a sound file named Chime_Sound (WAV or Ogg, no "
-                       "extension) in the program's folder; it is played at every chime."),
+                       "extension) in the folder the program runs in: ~/.config/velmora-timer when "
+                       "started from the menu. It is played at every chime."),
     };
     for (const QString& text : paragraphs) {
         const QRect box(kMargin, y, kPageWidth - 2 * kMargin, 200);
@@ -249,8 +251,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the main dialog's template is missing\n");
         return 1;
     }
+    // The same picture on every machine: the dialog in Fusion, Qt's own style, and
+    // in the desktop's font at the template's 8 points, whatever the desktop sets.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = QApplication::font();
+    font.setPointSize(dialogTemplate->fontPoints);
+    QApplication::setFont(font);
     QDialog dialog;
-    const velmora::DialogControls controls = velmora::BuildDialog(dialog, *dialogTemplate);
+    const velmora::DialogControls controls =
+        velmora::BuildDialog(dialog, *dialogTemplate, velmora::TimerDlgShownTexts());
     velmora::FillInitialListItems(*dialogTemplate, controls);
     velmora::FillExampleValues(controls);
     dialog.show();

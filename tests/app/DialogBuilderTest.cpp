@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -24,33 +24,46 @@ using res::ControlKind;
 
 const res::DialogTemplate& Template(unsigned id) { return *res::FindDialogTemplate(id); }
 
+QFont FontOfSize(int points) {
+    QFont font = DialogFont();
+    font.setPointSize(points);
+    return font;
+}
+
 TEST(DialogUnits, AreAQuarterOfTheAverageWidthAndAnEighthOfTheHeight) {
     for (const int points : {8, 11, 20}) {
         SCOPED_TRACE(points);
-        const QFont font = DialogFont(points);
+        const QFont font = FontOfSize(points);
         const DialogUnits units(font);
-        const QFontMetrics metrics(font);
-        EXPECT_EQ(units.BaseHeight(), metrics.height());
+        const QFontMetricsF metrics(font);
         const double letters =
             metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
-        EXPECT_NEAR(units.BaseWidth(), letters, 0.5 + 1e-9);
-        EXPECT_EQ(units.ToPixelsX(4), units.BaseWidth());
-        EXPECT_EQ(units.ToPixelsY(8), units.BaseHeight());
-        EXPECT_EQ(units.ToPixelsX(400), 100 * units.BaseWidth());
+        EXPECT_NEAR(units.ToPixelsX(400), 100 * letters, 0.5 + 1e-9);
+        EXPECT_NEAR(units.ToPixelsY(800), 100 * metrics.height(), 0.5 + 1e-9);
         EXPECT_EQ(units.ToPixels(128, 169), QSize(units.ToPixelsX(128), units.ToPixelsY(169)));
         EXPECT_EQ(units.ToPixelsX(0), 0);
     }
 }
 
 TEST(DialogUnits, RoundToTheNearestPixel) {
-    const QFont font = DialogFont(8);
-    const DialogUnits units(font);
+    const DialogUnits units(FontOfSize(8));
     for (int x = 1; x < 40; ++x) {
         SCOPED_TRACE(x);
         const double exact = x * units.BaseWidth() / 4.0;
         EXPECT_LE(std::abs(units.ToPixelsX(x) - exact), 0.5);
         const double exactY = x * units.BaseHeight() / 8.0;
         EXPECT_LE(std::abs(units.ToPixelsY(x) - exactY), 0.5);
+    }
+}
+
+TEST(DialogUnits, RectanglesThatTouchInUnitsTouchInPixels) {
+    const DialogUnits units(7.3, 13.6);
+    for (int x = 0; x < 30; ++x) {
+        SCOPED_TRACE(x);
+        const QRect left = units.ToPixels(x, x, 7, 5);
+        const QRect right = units.ToPixels(x + 7, x + 5, 3, 3);
+        EXPECT_EQ(left.x() + left.width(), right.x());
+        EXPECT_EQ(left.y() + left.height(), right.y());
     }
 }
 
@@ -80,10 +93,13 @@ class BuiltMainDialog : public ::testing::Test {
 protected:
     QDialog dialog;
     DialogControls controls = BuildDialog(dialog, Template(res::IDD_TIMER_DIALOG));
-    DialogUnits units{DialogFont(Template(res::IDD_TIMER_DIALOG).fontPoints)};
+    const DialogUnits& units = controls.Units();
 };
 
 TEST_F(BuiltMainDialog, PlacesEveryControlAtItsDialogUnits) {
+    const DialogUnits fontUnits(dialog.font());
+    EXPECT_GE(units.BaseWidth(), fontUnits.BaseWidth());
+    EXPECT_GE(units.BaseHeight(), fontUnits.BaseHeight());
     EXPECT_EQ(dialog.size(), units.ToPixels(128, 169));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.windowTitle(), "Velmora Timer");
@@ -94,12 +110,12 @@ TEST_F(BuiltMainDialog, PlacesEveryControlAtItsDialogUnits) {
         SCOPED_TRACE(std::string(t.text) + " #" + std::to_string(t.id));
         const QRect place = units.ToPixels(t.x, t.y, t.w, t.h);
         const QRect actual = controls.InOrder()[i]->geometry();
+        EXPECT_EQ(actual.topLeft(), place.topLeft());
+        EXPECT_GE(actual.width(), place.width());
         if (t.kind == ControlKind::DropDownList) {
-            EXPECT_EQ(actual.topLeft(), place.topLeft());
-            EXPECT_EQ(actual.width(), place.width());
             EXPECT_LT(actual.height(), place.height() / 3);  // closed
         } else {
-            EXPECT_EQ(actual, place);
+            EXPECT_GE(actual.height(), place.height());
         }
     }
 }

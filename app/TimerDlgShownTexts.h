@@ -1,0 +1,11 @@
+#pragma once
+#include "app/DialogBuilder.h"
+
+namespace velmora {
+
+// What the main dialog's controls show at run time beyond their template's
+// texts, for its layout to make room for: every countdown and status text of
+// the next chime, and four-digit minute values (a day has 1440 minutes).
+ShownTexts TimerDlgShownTexts();
+
+}  // namespace velmora
