@@ -12,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "app/DialogAccessibility.h"
 #include "app/ResourceImages.h"
 
 namespace velmora {
@@ -310,6 +311,7 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
         widget->setGeometry(actual);
     }
     dialog.setFixedSize(size);
+    DescribeForScreenReaders(dialogTemplate, controls);
     return controls;
 }
 

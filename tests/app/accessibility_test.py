@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""The main dialog as a screen reader meets it: through AT-SPI on the session bus.
+
+Run inside tests/desktop/headless-desktop.sh with the program as the argument:
+
+    headless-desktop.sh -- /usr/bin/python3 accessibility_test.py build/test/app/velmora-timer
+
+The test starts the accessibility bus itself (at-spi-bus-launcher), then the
+program in a fresh folder, and checks that every control that takes the focus
+has a name and the right role, that labels name their fields, and that the
+countdown can be read and changes.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+PROGRAM = None  # set from the command line
+WAIT_SECONDS = 30
+
+# Every control that takes the focus, by the name a screen reader says, with
+# its role and the text of the label that names it (None: the control's own text).
+FOCUSABLE = [
+    ("Minimum Time(Min)", {Atspi.Role.TEXT, Atspi.Role.ENTRY}, "Minimum Time(Min):"),
+    ("Maximum Time(Min)", {Atspi.Role.TEXT, Atspi.Role.ENTRY}, "Maximum Time(Min):"),
+    ("Enable Chime Sounds", {Atspi.Role.CHECK_BOX}, None),
+    ("PM", {Atspi.Role.CHECK_BOX}, None),
+    ("Start minute", {Atspi.Role.COMBO_BOX}, "Min"),
+    ("End minute", {Atspi.Role.COMBO_BOX}, None),
+    ("End hour", {Atspi.Role.COMBO_BOX}, "End:"),
+    ("Start hour", {Atspi.Role.COMBO_BOX}, "Start:"),
+    ("PM", {Atspi.Role.CHECK_BOX}, None),
+    ("Show Chime Popup", {Atspi.Role.CHECK_BOX}, None),
+    ("Help", {Atspi.Role.PUSH_BUTTON}, None),
+]
+
+# Chimes between one and two minutes after start, all day long: the countdown counts.
+SETTINGS = """[settings]
+min_min=1
+max_min=2
+enabled_chime=0
+show_tray_pops=0
+start_hour=12
+start_min=00
+end_hour=12
+end_min=00
+start_pm_check=0
+end_pm_check=0
+"""
+
+
+def run_until(condition_met, seconds, subscribe):
+    """Runs a GLib main loop until condition_met() holds or the time is up.
+
+    subscribe(check) hooks `check` to the events that may change the answer and
+    returns a function that unhooks it again."""
+    loop = GLib.MainLoop()
+    timed_out = []
+
+    def check(*_):
+        if condition_met():
+            loop.quit()
+
+    def time_up():
+        timed_out.append(True)
+        loop.quit()
+        return GLib.SOURCE_REMOVE
+
+    unsubscribe = subscribe(check)
+    timeout = GLib.timeout_add_seconds(seconds, time_up)
+    if not condition_met():
+        loop.run()
+    if not timed_out:
+        GLib.source_remove(timeout)
+    unsubscribe()
+    return condition_met()
+
+
+def watch_name(name):
+    """Subscribes to the owner changes of a name on the session bus."""
+    def subscribe(check):
+        watch = Gio.bus_watch_name(Gio.BusType.SESSION, name, Gio.BusNameWatcherFlags.NONE, check, None)
+        return lambda: Gio.bus_unwatch_name(watch)
+    return subscribe
+
+
+def watch_events(*event_types):
+    """Subscribes to AT-SPI events of these types from every application."""
+    def subscribe(check):
+        listener = Atspi.EventListener.new(lambda event: check())
+        for event_type in event_types:
+            listener.register(event_type)
+        return lambda: [listener.deregister(t) for t in event_types]
+    return subscribe
+
+
+def name_owned(name):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                          GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
+    return reply.unpack()[0]
+
+
+def children(accessible):
+    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+
+
+def labels_of(accessible):
+    """The names of the labels that name this control (its "labelled by" relation)."""
+    names = []
+    for relation in accessible.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+    return names
+
+
+class MainDialogForScreenReaders(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.processes = []
+        cls.folder = tempfile.mkdtemp(prefix="velmora-a11y.")
+        # The accessibility bus, as a desktop session starts it.
+        cls.start([BUS_LAUNCHER, "--launch-immediately"], {})
+        if not run_until(lambda: name_owned("org.a11y.Bus"), WAIT_SECONDS, watch_name("org.a11y.Bus")):
+            raise RuntimeError("the accessibility bus did not start")
+        Atspi.init()
+
+        with open(os.path.join(cls.folder, "settings.ini"), "w", encoding="ascii") as settings:
+            settings.write(SETTINGS)
+        # Listen before the program starts, so that its first window is heard.
+        cls.dialog = None
+        listen = watch_events("window:create", "window:activate", "object:children-changed")
+
+        def start_program(check):
+            unsubscribe = listen(check)
+            cls.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0"})
+            return unsubscribe
+
+        found = run_until(cls.find_dialog, WAIT_SECONDS, start_program)
+        if not found:
+            raise RuntimeError("the program's dialog did not appear on the accessibility bus")
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in reversed(cls.processes):
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    @classmethod
+    def start(cls, argv, environment):
+        cls.processes.append(subprocess.Popen(argv, cwd=cls.folder, env={**os.environ, **environment},
+                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
+
+    @classmethod
+    def find_dialog(cls):
+        desktop = Atspi.get_desktop(0)
+        for application in children(desktop):
+            if application is not None and application.get_name() == "velmora-timer":
+                for window in children(application):
+                    if window.get_name() == "Velmora Timer" and window.get_child_count() > 0:
+                        cls.dialog = window
+                        return True
+        return False
+
+    def controls(self):
+        return [c for c in children(self.dialog) if c is not None]
+
+    def test_every_focusable_control_has_a_name_and_its_role(self):
+        self.assertEqual(self.dialog.get_role(), Atspi.Role.DIALOG)
+        focusable = [c for c in self.controls() if c.get_state_set().contains(Atspi.StateType.FOCUSABLE)]
+        found = sorted((c.get_name(), c.get_role_name()) for c in focusable)
+        for control in focusable:
+            name = control.get_name()
+            with self.subTest(control=name, role=control.get_role_name()):
+                self.assertTrue(name, "a control that takes the focus has no name")
+                roles = [roles for expected, roles, _ in FOCUSABLE if expected == name]
+                self.assertTrue(roles, "a control nobody expects: %r" % name)
+                self.assertIn(control.get_role(), roles[0])
+        self.assertEqual(sorted(name for name, _, _ in FOCUSABLE), sorted(name for name, _ in found))
+
+    def test_labels_name_their_fields(self):
+        by_name = {c.get_name(): c for c in self.controls()}
+        for name, _, label in FOCUSABLE:
+            if label is None:
+                continue
+            with self.subTest(control=name):
+                self.assertIn(name, sorted(by_name))
+                self.assertIn(label, labels_of(by_name[name]))
+
+    def test_countdown_is_read_as_text_and_changes(self):
+        countdowns = [c for c in self.controls() if "Next Chime" in labels_of(c)]
+        self.assertEqual(len(countdowns), 1, "one control is labelled \"Next Chime\"")
+        countdown = countdowns[0]
+        self.assertEqual(countdown.get_role(), Atspi.Role.LABEL)
+        first = countdown.get_name()
+        self.assertRegex(first, r"^\d\d:\d\d:\d\d$")
+        changed = run_until(lambda: countdown.get_name() != first, 10,
+                            watch_events("object:property-change:accessible-name"))
+        self.assertTrue(changed, "the countdown still reads %r" % first)
+        self.assertRegex(countdown.get_name(), r"^\d\d:\d\d:\d\d$")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
