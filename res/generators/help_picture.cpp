@@ -150,39 +150,40 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
     p.setRenderHint(QPainter::TextAntialiasing);
 
     QFont title = dialogFont;
-    title.setPixelSize(30);
+    title.setPixelSize(28);
     title.setBold(true);
     QFont body = dialogFont;
-    body.setPixelSize(14);
+    body.setPixelSize(13);
     QFont note = dialogFont;
     note.setPixelSize(13);
 
     int y = 12;
     p.setPen(kInk);
     p.setFont(title);
-    const QRect titleRect(kMargin, y, kPageWidth - 2 * kMargin, 40);
+    const QRect titleRect(kMargin, y, kPageWidth - 2 * kMargin, 34);
     p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Velmora Timer"));
-    y = titleRect.bottom() + 10;
+    y = titleRect.bottom() + 8;
 
     p.setFont(body);
     const QString paragraphs[] = {
         QStringLiteral("Velmora Timer plays a sound and pops up a notification at its tray icon at a "
                        "random time between the minimum and the maximum interval you set, then "
                        "picks the next time."),
+        // The folder's name on a line of its own, never broken.
         QStringLiteral("For your own chime, place a sound file named Chime_Sound (WAV or Ogg, no "
-                       "extension) in the folder the program runs in: ~/.config/velmora-timer when "
-                       "started from the menu. It is played at every chime."),
+                       "extension) in the folder the program runs in; it is played at every chime. "
+                       "Started from the menu, the program runs in\n~/.config/velmora-timer"),
     };
     for (const QString& text : paragraphs) {
         const QRect box(kMargin, y, kPageWidth - 2 * kMargin, 200);
         const QRect used = p.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
         p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-        y = used.bottom() + 12;
+        y = used.bottom() + 8;
     }
 
     const QPixmap framed =
         FramedDialog(shot, QStringLiteral("Velmora Timer"), dialogFont);
-    const QPoint frameAt(kMargin + 6, y + 14);
+    const QPoint frameAt(kMargin + 6, y + 8);
     p.drawPixmap(frameAt, framed);
     const QPoint origin = frameAt + QPoint(1, 1 + kCaptionHeight);  // the client area
 
@@ -200,7 +201,7 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
         {QStringLiteral("Period: chimes are active only during these hours."), {periodTip}},
         {QStringLiteral("Plays the chime sound."),
          {ControlTip(controls, res::IDC_CHIME_SOUND, origin)}},
-        {QStringLiteral("Shows the chime as a notification at the tray icon."),
+        {QStringLiteral("Shows a notification at the tray icon."),
          {ControlTip(controls, res::IDC_CHIME_POPUP, origin)}},
         {QStringLiteral("Next chime in minutes and seconds."),
          {ControlTip(controls, res::IDC_NEXT_CHIME, origin)}},
@@ -208,7 +209,7 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
 
     // Each note as near to the height of its controls as the notes above it allow.
     p.setFont(note);
-    const int noteLeft = frameAt.x() + framed.width() + 40;
+    const int noteLeft = frameAt.x() + framed.width() + 28;
     const int noteWidth = kPageWidth - kMargin - noteLeft;
     double nextFree = frameAt.y();
     for (Note& n : notes) {
@@ -231,7 +232,7 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
 
     p.setFont(body);
     p.setPen(kInk);
-    p.drawText(QRect(kMargin, kPageHeight - 34, kPageWidth - 2 * kMargin, 24), Qt::AlignCenter,
+    p.drawText(QRect(kMargin, kPageHeight - 30, kPageWidth - 2 * kMargin, 24), Qt::AlignCenter,
                QStringLiteral("If Velmora Timer is useful to you, please consider a small donation."));
     return page;
 }
@@ -252,10 +253,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The same picture on every machine: the dialog in Fusion, Qt's own style, and
-    // in the desktop's font at the template's 8 points, whatever the desktop sets.
+    // in the desktop's font at a size that leaves the page room for its texts.
+    constexpr int kDialogPoints = 7;
     QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font = QApplication::font();
-    font.setPointSize(dialogTemplate->fontPoints);
+    font.setPointSize(kDialogPoints);
     QApplication::setFont(font);
     QDialog dialog;
     const velmora::DialogControls controls =
