@@ -109,7 +109,7 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + 4)) $((Y + 4)) click 3
 sleep 1
-import -window root -crop 420x320+"$X"+"$Y" "$out/window-menu.png"
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$out/window-menu.png"
 echo "screenshots: $out/window-menu.png"
 # Its last entry opens the About box.
 xdotool key Up Return
