@@ -7,9 +7,10 @@
 namespace velmora {
 
 // The font that dialogs are laid out in: the application's font, which is the
-// desktop's user-interface font in the size the user chose (or what -font,
-// QApplication::setFont or a platform theme set). It stands in for the
-// templates' "MS Shell Dlg", the Windows name for "the system's dialog font".
+// desktop's user-interface font in the size the user chose (as the platform
+// theme reports it). It stands in for the templates' "MS Shell Dlg", the
+// Windows name for "the system's dialog font", and so it also replaces their
+// point size: a user who reads 11-point text gets the dialogs in 11 points.
 QFont DialogFont();
 
 // Converts dialog units to pixels. A horizontal unit is a quarter of the
