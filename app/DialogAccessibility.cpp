@@ -57,16 +57,18 @@ QLabel* LabelWithText(const res::DialogTemplate& dialogTemplate, const DialogCon
 
 // Qt names a drop-down list by its current item on Linux, which leaves a list
 // without a selection unnamed and makes every list's name change with its value.
-// A list that was given a name keeps it; its item is its value.
-class NamedDropDownList : public QAccessibleWidget {
+// A list that was given a name keeps it; its current item is its value and its
+// text, read-only, as a screen reader reads the text of any field.
+class NamedDropDownList : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedDropDownList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return List()->currentText();
-        }
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? Current() : QAccessibleWidget::text(t);
     }
     // The opened list with its items.
     int childCount() const override { return 1; }
@@ -87,8 +89,30 @@ public:
         }
     }
 
+    // The text: the current item, which the user changes only by choosing another.
+    QString text(int startOffset, int endOffset) const override {
+        return Current().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Current().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+    QString Current() const { return List()->currentText(); }
 };
 
 QAccessibleInterface* NamedDropDownListFactory(const QString& className, QObject* object) {

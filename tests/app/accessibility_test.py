@@ -201,6 +201,13 @@ class MainDialogForScreenReaders(unittest.TestCase):
                 self.assertIn(name, sorted(by_name))
                 self.assertIn(label, labels_of(by_name[name]))
 
+    def test_lists_are_read_by_their_current_item(self):
+        by_name = {c.get_name(): c for c in self.controls()}
+        for name, value in [("Start hour", "12"), ("Start minute", "00"), ("End hour", "12"), ("End minute", "00")]:
+            with self.subTest(control=name):
+                self.assertIn(name, sorted(by_name))
+                self.assertEqual(by_name[name].get_text(0, -1), value)
+
     def test_countdown_is_read_as_text_and_changes(self):
         countdowns = [c for c in self.controls() if "Next Chime" in labels_of(c)]
         self.assertEqual(len(countdowns), 1, "one control is labelled \"Next Chime\"")
