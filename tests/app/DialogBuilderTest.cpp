@@ -67,6 +67,44 @@ TEST(DialogUnits, RectanglesThatTouchInUnitsTouchInPixels) {
     }
 }
 
+// The widening rule on small arrangements: the first control needs `need` pixels
+// along the axis; the base that comes out must give it exactly enough room.
+TEST(DialogUnits, WidenUntilTheTightestControlHoldsWhatItShows) {
+    struct Case {
+        const char* what;
+        Axis axis;
+        std::vector<QRect> places;  // dialog units; the first one is measured
+        int need;                   // pixels
+        int roomEnd;                // where its room must end, in dialog units
+    };
+    const QSize dialog(100, 100);
+    const Case cases[] = {
+        {"a label and the field to its right", Axis::Horizontal, {{10, 10, 20, 8}, {32, 9, 20, 12}}, 80, 32},
+        {"the same need with the field further off", Axis::Horizontal, {{10, 10, 20, 8}, {60, 9, 20, 12}}, 80, 60},
+        {"nothing beside it: the dialog's edge", Axis::Horizontal, {{10, 10, 20, 8}, {10, 30, 80, 8}}, 200, 100},
+        {"inside a frame: the frame's edge", Axis::Horizontal, {{10, 10, 20, 8}, {5, 5, 40, 40}}, 150, 45},
+        {"a neighbour further below than beside", Axis::Horizontal, {{10, 10, 20, 8}, {35, 60, 20, 8}}, 200, 100},
+        {"two rows", Axis::Vertical, {{10, 10, 20, 10}, {10, 24, 20, 10}}, 40, 24},
+        {"a neighbour further beside than below", Axis::Vertical, {{10, 10, 20, 10}, {60, 22, 20, 10}}, 200, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double fontBase = c.axis == Axis::Horizontal ? 6.0 : 13.0;
+        const std::vector<int> needs{c.need, 0};
+        const double base = BaseThatHolds(c.axis, fontBase, dialog, c.places, needs);
+        const auto edge = [&](double b, int units) {
+            const DialogUnits u = c.axis == Axis::Horizontal ? DialogUnits(b, 13) : DialogUnits(6, b);
+            return c.axis == Axis::Horizontal ? u.ToPixelsX(units) : u.ToPixelsY(units);
+        };
+        const int start = c.axis == Axis::Horizontal ? c.places[0].x() : c.places[0].y();
+        EXPECT_LE(edge(base, start) + c.need, edge(base, c.roomEnd));
+        // No wider than it takes.
+        EXPECT_GT(edge(base * 0.95, start) + c.need, edge(base * 0.95, c.roomEnd));
+    }
+    // A control that fits already leaves the font's base alone.
+    EXPECT_EQ(BaseThatHolds(Axis::Horizontal, 6.0, dialog, {{10, 10, 20, 8}}, {20}), 6.0);
+}
+
 TEST(DialogTemplates, HoldTheListsItemsInOrderAndNothingElse) {
     const res::DialogTemplate& main = Template(res::IDD_TIMER_DIALOG);
     const std::vector<std::string_view> minutes{"00", "05", "10", "15", "20", "25",
