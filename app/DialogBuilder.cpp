@@ -172,7 +172,13 @@ QSize Need(QWidget& widget, const ControlTemplate& control, const std::vector<QS
         }
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
+            // A default button keeps room for its default frame.
+            const auto& button = static_cast<const QPushButton&>(widget);
             QStyleOptionButton option;
+            option.features = button.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+            if (button.isDefault()) {
+                option.features |= QStyleOptionButton::DefaultButton;
+            }
             const QSize around = AroundText(widget, QStyle::SE_PushButtonContents, option, sample);
             for (const QString& text : texts) {
                 need = need.expandedTo(metrics.size(Qt::TextShowMnemonic, text) + around);

@@ -102,9 +102,15 @@ void CheckTexts(const ControlTemplate& control, QWidget& widget, const Report& r
             label->setText(original);
         } else if (qobject_cast<QCheckBox*>(&widget) != nullptr || qobject_cast<QComboBox*>(&widget) != nullptr) {
             needed = widget.sizeHint();
-        } else if (qobject_cast<QPushButton*>(&widget) != nullptr) {
+        } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
             // A button's size hint holds the style's minimum button; the text must fit where it is painted.
             QStyleOptionButton option;
+            if (button->autoDefault()) {
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            }
+            if (button->isDefault()) {
+                option.features |= QStyleOptionButton::DefaultButton;
+            }
             needed = metrics.size(Qt::TextShowMnemonic, text);
             available = TextArea(widget, QStyle::SE_PushButtonContents, option).size();
         } else if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
