@@ -16,7 +16,7 @@ PACKAGES=(
   # the dialog's layout is tested in the Adwaita styles, with GNOME's platform theme and font
   adwaita-qt6 qt6-gtk-platformtheme fonts-cantarell
   # a screen reader's view of the running program: the accessibility bus and its Python client
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()
