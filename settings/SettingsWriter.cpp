@@ -49,6 +49,13 @@ void SettingsWriter::Save(const ChimeSettings& values) {
     m_shared->changed.notify_all();
 }
 
+bool SettingsWriter::WaitUntilWritten(std::chrono::milliseconds patience) {
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->changed.wait_for(lock, patience, [this] {
+        return m_shared->done || (!m_shared->pending && !m_shared->writing);
+    });
+}
+
 SettingsWriter::Finished SettingsWriter::Finish(std::chrono::milliseconds patience) {
     m_finished = true;
     std::unique_lock lock(m_shared->mutex);
@@ -93,6 +100,7 @@ void SettingsWriter::Run(const std::shared_ptr<Shared>& shared) {
         if (shared->report) {
             shared->report(outcome);
         }
+        shared->changed.notify_all();
     }
     shared->done = true;
     shared->changed.notify_all();

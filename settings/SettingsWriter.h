@@ -35,6 +35,10 @@ public:
     // Queues these values for writing; never blocks on the file.
     void Save(const ChimeSettings& values);
 
+    // Waits up to `patience` until every set handed over so far is written
+    // (or has failed); true when it is. Values stay queued either way.
+    bool WaitUntilWritten(std::chrono::milliseconds patience);
+
     enum class Finished {
         AllWritten,       // nothing was left to write
         GaveUpOnTheLock,  // values were pending, waiting for another program's lock
