@@ -174,11 +174,11 @@ TEST_F(SettingsWriterTest, FinishWritesWhatIsPendingAndGivesUpOnALockThatStaysHe
     {
         SettingsWriter writer(Path(), m_reports.Sink());
         writer.Save(Numbered(6));
+        ASSERT_TRUE(WaitUntil([&] { return HeldLock::SomeoneWaits(Path() + ".lock"); }));
         EXPECT_EQ(writer.Finish(200ms), SettingsWriter::Finished::GaveUpOnTheLock);
         writer.Save(Numbered(7));  // ignored once finished
     }
     // Once the lock is let go, the given-up write is called off, not made late.
-    ASSERT_TRUE(HeldLock::SomeoneWaits(Path() + ".lock"));
     held.LetGo();
     ASSERT_TRUE(WaitUntil([&] { return !HeldLock::SomeoneWaits(Path() + ".lock"); }));
     const UniqueFd after(::open((Path() + ".lock").c_str(), O_RDWR | O_CLOEXEC));
