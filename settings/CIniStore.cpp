@@ -121,6 +121,7 @@ SaveOutcome CIniStore::Write(std::span<const IniEntry> entries, std::string_view
             text.substr(location.valueBegin, location.lineContentEnd - location.valueBegin) == entry.value) {
             continue;  // the key's line holds exactly this value already
         }
+        // Built apart first: `text` may be a view of `changed`.
         std::string next = WithIniValueAt(text, location, section, entry.key, entry.value);
         changed = std::move(next);
         text = changed;

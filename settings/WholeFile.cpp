@@ -115,7 +115,6 @@ int ReplaceWholeFile(const std::string& target, const std::string& temporary, st
             error = errno != 0 ? errno : EIO;
         }
     };
-    errno = 0;
     step(WriteAll(fd.Get(), bytes));
     if (error == 0 && existed) {
         // Best effort for the owner and group, never a reason to fail: only a
