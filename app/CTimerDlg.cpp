@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -34,6 +35,7 @@ constexpr const char* kStartBalloonText = "Right click For Options";
 constexpr const char* kStartBalloonTitle = "Velmora Timer";
 constexpr std::uint32_t kBalloonWarning = 2;
 constexpr unsigned kStartBalloonSeconds = 20;
+constexpr unsigned kSaveProblemBalloonSeconds = 20;
 
 const res::DialogTemplate& TimerTemplate() { return *res::FindDialogTemplate(res::IDD_TIMER_DIALOG); }
 
@@ -57,6 +59,12 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
       CTimerDlgCore(services.environment),
       m_services(std::move(services)),
       m_hIcon(LoadIconResource(res::IDR_MAINFRAME)),
+      m_settingsWriter(kSettingsPath,
+                       [this](SaveOutcome outcome) {
+                           // On the writer's thread: the outcome is dealt with on ours.
+                           QMetaObject::invokeMethod(
+                               this, [this, outcome] { OnSaveOutcome(outcome); }, Qt::QueuedConnection);
+                       }),
       m_tray(m_services.trayShell),
       m_controls(BuildDialog(*this, TimerTemplate(), TimerDlgShownTexts())) {
     m_iniStore.SetFileName(kSettingsPath);
@@ -65,7 +73,7 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
     connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(); });
 }
 
-CTimerDlg::~CTimerDlg() = default;
+CTimerDlg::~CTimerDlg() { FinishSaving(); }
 
 void CTimerDlg::ConnectControls() {
     const auto onSchedule = [this] {
@@ -160,7 +168,33 @@ void CTimerDlg::PlayChimeSound(const char* fileName) { m_services.chimePlayer.Pl
 
 void CTimerDlg::LoadSettings() { velmora::LoadSettings(m_iniStore, *this); }
 
-void CTimerDlg::SaveSettings() { velmora::SaveSettings(m_iniStore, *this); }
+void CTimerDlg::SaveSettings() { m_settingsWriter.Save(*this); }
+
+void CTimerDlg::OnSaveOutcome(SaveOutcome outcome) {
+    if (const std::optional<std::string> text = m_saveNotice.Next(outcome, "settings.ini")) {
+        m_tray.PopupBalloon(*text, std::string_view(kStartBalloonTitle), kBalloonWarning, kSaveProblemBalloonSeconds);
+    }
+}
+
+void CTimerDlg::FinishSaving() {
+    if (std::exchange(m_savingFinished, true)) {
+        return;
+    }
+    switch (m_settingsWriter.Finish(kFinalSavePatience)) {
+        case SettingsWriter::Finished::AllWritten:
+            break;
+        case SettingsWriter::Finished::GaveUpOnTheLock:
+            std::fputs("velmora-timer: the last change of the settings was not saved: another program kept "
+                       "settings.ini.lock locked\n",
+                       stderr);
+            break;
+        case SettingsWriter::Finished::GaveUpWriting:
+            std::fputs("velmora-timer: the last change of the settings was not saved: writing settings.ini "
+                       "did not end in time\n",
+                       stderr);
+            break;
+    }
+}
 
 void CTimerDlg::ApplyCommandLine() {
     velmora::ApplyCommandLine(m_services.commandLine, m_strMinMinutes, m_strMaxMinutes, m_services.listingOut,
@@ -191,6 +225,7 @@ void CTimerDlg::OnTrayCommand(unsigned command) {
 
 void CTimerDlg::OnExit() {
     m_tray.DeleteIcon();
+    FinishSaving();
     m_services.exitProcess(0);
 }
 

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "app/TimerDlgServices.h"
 #include "core/TimerDlgCore.h"
 #include "settings/CIniStore.h"
+#include "settings/SaveOutcome.h"
+#include "settings/SettingsWriter.h"
 #include "tray/CSystemTray.h"
 
 class QMenu;
@@ -52,6 +55,7 @@ public:
     bool OnUpdateMaximize();
 
     void LoadSettings();
+    // Hands the settings to the writer's thread: the window never waits for the file.
     void SaveSettings() override;
     void ApplyCommandLine();
 
@@ -63,6 +67,10 @@ public:
     CSystemTray& Tray() { return m_tray; }
     const QTimer& TickTimer() const { return m_timer; }
     const CIniStore& IniStore() const { return m_iniStore; }
+    SettingsWriter& Writer() { return m_settingsWriter; }
+
+    // How long the end of the program waits for a save still under way.
+    static constexpr std::chrono::milliseconds kFinalSavePatience{2000};
 
 protected:
     void UpdateData(bool saveAndValidate) override;
@@ -89,15 +97,22 @@ private:
     WindowHandle OwnWindow() const;
     // Clears the minimised state without the window menu's reaction to it.
     void LeaveMinimizedState();
+    // A save's outcome, on the user-interface thread: a cause of failure is told once.
+    void OnSaveOutcome(SaveOutcome outcome);
+    // Lets the last change be written (bounded wait); a give-up is reported on standard error.
+    void FinishSaving();
 
     TimerDlgServices m_services;
     QIcon m_hIcon;
     CIniStore m_iniStore;
+    SaveProblemNotice m_saveNotice;
+    SettingsWriter m_settingsWriter;
     CSystemTray m_tray;
     DialogControls m_controls;
     QTimer m_timer;
     bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to
+    bool m_savingFinished = false;
 };
 
 }  // namespace velmora

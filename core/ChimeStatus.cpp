@@ -1,16 +1,16 @@
 #include "core/ChimeStatus.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
-#include "core/DecimalValue.h"
 
 namespace velmora {
 
 namespace {
-constexpr std::int32_t kSecondsPerDay = 86400;
+constexpr std::int64_t kSecondsPerDay = 86400;
 
-const char* StatusWord(std::int32_t nextChime) {
+const char* StatusWord(ChimeMoment nextChime) {
     switch (nextChime) {
         case STATUS_DISABLED: return "DISABLED";
         case STATUS_INVALID_PERIOD: return "INVALID PERIOD";
@@ -29,21 +29,26 @@ std::string Bounded(const char* format, Args... args) {
 }
 }  // namespace
 
-std::string StatusText(std::int32_t nextChime, std::int64_t now) {
+std::string StatusText(ChimeMoment nextChime, std::int64_t now) {
     if (nextChime <= 0) {
         return StatusWord(nextChime);
     }
-    std::int32_t remaining = WrapSub(nextChime, Wrap32(now));
+    // Both are real moments of a 64-bit clock; a clock so far off that the
+    // difference would overflow shows the largest countdown rather than wrap.
+    std::int64_t remaining = 0;
+    if (__builtin_sub_overflow(nextChime, now, &remaining)) {
+        remaining = now < 0 ? INT64_MAX : 0;
+    }
     if (remaining < 0) {
         remaining = 0;  // the moment has passed: it fires at the next tick
     }
-    const std::int32_t days = remaining / kSecondsPerDay;
-    const std::int32_t rest = remaining - days * kSecondsPerDay;
+    const long long days = remaining / kSecondsPerDay;
+    const auto rest = static_cast<int>(remaining - days * kSecondsPerDay);
     const int hours = rest / 3600;
     const int minutes = rest / 60 % 60;
     const int seconds = rest % 60;
     if (days > 0) {
-        return Bounded("%d:%02d:%02d:%02d", days, hours, minutes, seconds);
+        return Bounded("%lld:%02d:%02d:%02d", days, hours, minutes, seconds);
     }
     return Bounded("%02d:%02d:%02d", hours, minutes, seconds);
 }

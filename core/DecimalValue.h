@@ -19,9 +19,5 @@ constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) noexcept {
 constexpr std::int32_t WrapMul(std::int32_t a, std::int32_t b) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
-// The low 32 bits of a time value, as a signed 32-bit number.
-constexpr std::int32_t Wrap32(std::int64_t value) noexcept {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
 
 }  // namespace velmora

@@ -20,11 +20,13 @@ void CTimerDlgCore::ScheduleNextChime() {
         m_nextChime = period;
     } else if (min >= 0 && max > 0 && max >= min) {
         const std::int32_t draw = m_environment.random.Rand();
-        const std::int32_t now = Wrap32(m_environment.clock.Time());
+        const std::int64_t now = m_environment.clock.Time();
         // max - min + 1 wraps to INT32_MIN only for a span of 2^31 - 1 seconds;
         // the remainder is then the draw itself, as it is for every span above 32767.
         const std::int32_t span = WrapAdd(WrapSub(max, min), 1);
-        m_nextChime = WrapAdd(WrapAdd(now, min), draw % span);
+        // The moment itself is 64 bits wide: at most 2^31 + 32767 seconds from
+        // now, so it never wraps, in 2038, 2106 or later.
+        m_nextChime = now + min + draw % span;
     }
     UpdateStatus();
 }

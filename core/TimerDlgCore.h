@@ -45,7 +45,7 @@ public:
     // The tray menu's Disable: switch the sound over, show it, save.
     void OnDisable();
 
-    std::int32_t m_nextChime = STATUS_DISABLED;
+    ChimeMoment m_nextChime = STATUS_DISABLED;
 
 protected:
     // true: every control's content into its setting; false: every setting into its control.

@@ -14,23 +14,28 @@
 namespace velmora {
 namespace {
 
-bool CanWrite(const std::string& path) noexcept {
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
 // Whether a write to `target` can succeed, checked before anything is created
 // beside it. A file without any write permission bit counts as read-only even
 // for a process whose privileges would let it write.
-bool IsWritableTarget(const std::string& target, const std::string& folder) noexcept {
+SaveOutcome WritableTarget(const std::string& target, const std::string& folder) noexcept {
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode) || (info.st_mode & 0222) == 0 || !CanWrite(target)) {
-            return false;
+        if (!S_ISREG(info.st_mode)) {
+            return SaveOutcome::NotAFile;
+        }
+        if ((info.st_mode & 0222) == 0) {
+            return SaveOutcome::ReadOnlyFile;
+        }
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            return errno == EROFS ? SaveOutcome::ReadOnlyDisk : SaveOutcome::ReadOnlyFile;
         }
     } else if (errno != ENOENT) {
-        return false;
+        return errno == ENOTDIR ? SaveOutcome::FolderNotWritable : SaveOutcomeOfErrno(errno);
     }
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return errno == EROFS ? SaveOutcome::ReadOnlyDisk : SaveOutcome::FolderNotWritable;
+    }
+    return SaveOutcome::Saved;
 }
 
 }  // namespace
@@ -60,42 +65,74 @@ std::string CIniStore::ReadValue(std::string_view key, std::string_view section,
 }
 
 int CIniStore::WriteValue(std::string_view value, std::string_view key, std::string_view section) noexcept {
+    const IniEntry entry{key, value};
+    return WriteValues({&entry, 1}, section, LockWait::Briefly) == SaveOutcome::Saved ? 1 : 0;
+}
+
+SaveOutcome CIniStore::WriteValues(std::span<const IniEntry> entries, std::string_view section, LockWait wait,
+                                   const std::function<bool()>& stillWanted) const noexcept {
     try {
-        return Write(value, key, section);
+        return Write(entries, section, wait, stillWanted);
     } catch (...) {
-        return 0;  // thrown before the file was replaced: it is as it was
+        return SaveOutcome::Failed;  // thrown before the file was replaced: it is as it was
     }
 }
 
-int CIniStore::Write(std::string_view value, std::string_view key, std::string_view section) const {
-    if (!IsStorableIniEntry(section, key, value)) {
-        return 0;
+SaveOutcome CIniStore::Write(std::span<const IniEntry> entries, std::string_view section, LockWait wait,
+                             const std::function<bool()>& stillWanted) const {
+    bool leftOut = false;
+    for (const IniEntry& entry : entries) {
+        leftOut = leftOut || !IsStorableIniEntry(section, entry.key, entry.value);
+    }
+    if (leftOut && entries.size() == 1) {
+        return SaveOutcome::ValueNotStorable;
     }
     const std::string target = FinalLinkTarget(m_strFileName);
     const std::string_view name = LastComponentOf(target);
     if (name.empty()) {
-        return 0;
+        return SaveOutcome::NotAFile;
     }
     const std::string folder = FolderOf(target);
-    if (!IsWritableTarget(target, folder)) {
-        return 0;
+    if (const SaveOutcome writable = WritableTarget(target, folder); writable != SaveOutcome::Saved) {
+        return writable;
     }
     const std::string stem = folder + "/" + std::string(name);
-    const FileLock lock(stem + ".lock");
+    const FileLock lock = wait == LockWait::UntilFree ? FileLock(stem + ".lock", FileLock::UntilFree{})
+                                                      : FileLock(stem + ".lock");
     if (!lock.Held()) {
-        return 0;
+        return lock.OpenError() != 0 ? SaveOutcomeOfErrno(lock.OpenError()) : SaveOutcome::LockUnavailable;
+    }
+    if (stillWanted && !stillWanted()) {
+        return SaveOutcome::CalledOff;
     }
     const FileRead file = ReadWholeFile(target);
     if (file.status == FileReadStatus::Failed) {
-        return 0;
+        return SaveOutcome::Failed;
     }
-    const std::string_view bytes = file.Bytes();
-    const IniLocation location = LocateIniKey(bytes, section, key);
-    if (location.keyFound &&
-        bytes.substr(location.valueBegin, location.lineContentEnd - location.valueBegin) == value) {
-        return 1;  // the key's line holds exactly this value already
+    std::string changed;
+    std::string_view text = file.Bytes();
+    bool modified = false;
+    for (const IniEntry& entry : entries) {
+        if (!IsStorableIniEntry(section, entry.key, entry.value)) {
+            continue;
+        }
+        const IniLocation location = LocateIniKey(text, section, entry.key);
+        if (location.keyFound &&
+            text.substr(location.valueBegin, location.lineContentEnd - location.valueBegin) == entry.value) {
+            continue;  // the key's line holds exactly this value already
+        }
+        // Built apart first: `text` may be a view of `changed`.
+        std::string next = WithIniValueAt(text, location, section, entry.key, entry.value);
+        changed = std::move(next);
+        text = changed;
+        modified = true;
     }
-    return ReplaceWholeFile(target, stem + ".tmp", WithIniValueAt(bytes, location, section, key, value)) ? 1 : 0;
+    if (modified) {
+        if (const int error = ReplaceWholeFile(target, stem + ".tmp", text); error != 0) {
+            return SaveOutcomeOfErrno(error);
+        }
+    }
+    return leftOut ? SaveOutcome::ValueNotStorable : SaveOutcome::Saved;
 }
 
 }  // namespace velmora

@@ -1,9 +1,25 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "settings/SaveOutcome.h"
+
 namespace velmora {
+
+// One key and the value to give it.
+struct IniEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// How a write waits for the file's lock while another process holds it.
+enum class LockWait {
+    Briefly,    // about two seconds, then the write is given up
+    UntilFree,  // as long as it takes (for a writer on a thread of its own)
+};
 
 // Reads and writes single values of one INI file. It keeps nothing but the
 // path: every call is a complete access to the file, so changes made by hand or
@@ -43,10 +59,21 @@ public:
     // when memory runs short. Never throws.
     int WriteValue(std::string_view value, std::string_view key, std::string_view section) noexcept;
 
+    // Sets several keys of the section at once: one lock, one read and at most
+    // one replacement of the file (none when it holds every value already), so
+    // a reader sees all of them changed or none. An entry the format cannot
+    // hold is left out and the others are written (ValueNotStorable). Any
+    // other outcome but Saved leaves the file as it was. When given,
+    // `stillWanted` is asked once the lock is held; false calls the write off
+    // (CalledOff). Never throws.
+    SaveOutcome WriteValues(std::span<const IniEntry> entries, std::string_view section, LockWait wait,
+                            const std::function<bool()>& stillWanted = nullptr) const noexcept;
+
     std::string m_strFileName;
 
 private:
-    int Write(std::string_view value, std::string_view key, std::string_view section) const;
+    SaveOutcome Write(std::span<const IniEntry> entries, std::string_view section, LockWait wait,
+                      const std::function<bool()>& stillWanted) const;
 };
 
 }  // namespace velmora

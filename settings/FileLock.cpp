@@ -76,17 +76,48 @@ bool LockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+UniqueFd FileLock::Open(const std::string& lockPath, int& error) {
     UniqueFd fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd && errno == EACCES) {
         // A lock file made by another user: locking needs no write access to it.
         fd = UniqueFd(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     }
+    error = fd ? 0 : errno;
+    return fd;
+}
+
+FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    UniqueFd fd = Open(lockPath, m_openError);
     if (!fd) {
         return;
     }
     if (LockBefore(fd.Get(), deadline)) {
+        m_fd = std::move(fd);
+    }
+}
+
+FileLock::FileLock(const std::string& lockPath, UntilFree) {
+    UniqueFd fd = Open(lockPath, m_openError);
+    if (!fd) {
+        return;
+    }
+    if (!OthersWait(fd.Get())) {
+        const int first = TryLock(fd.Get());
+        if (first > 0) {
+            m_fd = std::move(fd);
+        }
+        if (first != 0) {
+            return;
+        }
+    }
+    SetWaiterMark(fd.Get(), F_RDLCK);
+    int result = 0;
+    do {
+        result = ::flock(fd.Get(), LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    SetWaiterMark(fd.Get(), F_UNLCK);
+    if (result == 0) {
         m_fd = std::move(fd);
     }
 }

@@ -41,14 +41,17 @@ void LoadSettings(const CIniStore& store, ChimeSettings& settings) {
     }
 }
 
-void SaveSettings(CIniStore& store, const ChimeSettings& settings) {
-    for (const SettingKey& entry : kSettingKeys) {
-        if (entry.text != nullptr) {
-            store.WriteValue(settings.*entry.text, entry.key, kSettingsSection);
-        } else {
-            store.WriteValue(settings.*entry.flag == 1 ? "1" : "0", entry.key, kSettingsSection);
-        }
+SaveOutcome SaveSettings(const CIniStore& store, const ChimeSettings& settings, LockWait wait,
+                         const std::function<bool()>& stillWanted) {
+    std::array<IniEntry, kSettingKeys.size()> entries;
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const SettingKey& entry = kSettingKeys[i];
+        const std::string_view value = entry.text != nullptr ? std::string_view(settings.*entry.text)
+                                       : settings.*entry.flag == 1 ? std::string_view("1")
+                                                                   : std::string_view("0");
+        entries[i] = IniEntry{entry.key, value};
     }
+    return store.WriteValues(entries, kSettingsSection, wait, stillWanted);
 }
 
 }  // namespace velmora

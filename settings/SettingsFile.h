@@ -14,9 +14,13 @@ inline constexpr const char* kSettingsSection = "settings";
 // Texts are taken as they stand; a flag is 1 when its text is exactly "1".
 void LoadSettings(const CIniStore& store, ChimeSettings& settings);
 
-// Writes all ten settings, in their fixed order; texts as held, flags as "1"
-// (field equals 1) or "0". A write that fails is not reported and does not
-// stop the others.
-void SaveSettings(CIniStore& store, const ChimeSettings& settings);
+// Writes all ten settings at once (one lock, one replacement of the file, so
+// the file holds either all ten or the old values, also when two programs save
+// at the same time); new keys go in their fixed order. Texts as held, flags as
+// "1" (field equals 1) or "0". A text the file cannot hold (a line break) is
+// left out and the other nine are written. The outcome says what became of it.
+// `stillWanted` as for CIniStore::WriteValues.
+SaveOutcome SaveSettings(const CIniStore& store, const ChimeSettings& settings, LockWait wait = LockWait::Briefly,
+                         const std::function<bool()>& stillWanted = nullptr);
 
 }  // namespace velmora

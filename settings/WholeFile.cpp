@@ -96,20 +96,27 @@ FileRead ReadWholeFile(const std::string& path) noexcept {
     return result;
 }
 
-bool ReplaceWholeFile(const std::string& target, const std::string& temporary, std::string_view bytes) {
+int ReplaceWholeFile(const std::string& target, const std::string& temporary, std::string_view bytes) {
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode)) {
-        return false;
+        return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
     }
     ::unlink(temporary.c_str());  // a leftover of a write that was killed
     UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                        existed ? S_IRUSR | S_IWUSR : 0666));
     if (!fd) {
-        return false;
+        return errno;
     }
-    bool ok = WriteAll(fd.Get(), bytes);
-    if (ok && existed) {
+    // The first step that fails gives the error; the steps after it are skipped.
+    int error = 0;
+    const auto step = [&error](bool ok) {
+        if (error == 0 && !ok) {
+            error = errno != 0 ? errno : EIO;
+        }
+    };
+    step(WriteAll(fd.Get(), bytes));
+    if (error == 0 && existed) {
         // Best effort for the owner and group, never a reason to fail: only a
         // privileged process may give a file away, but any owner may hand it
         // to a group it belongs to, so the group is kept on its own when both
@@ -119,15 +126,20 @@ bool ReplaceWholeFile(const std::string& target, const std::string& temporary, s
                 [[maybe_unused]] const int ignored = ::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid);
             }
         }
-        ok = ::fchmod(fd.Get(), old.st_mode & 07777) == 0;
+        step(::fchmod(fd.Get(), old.st_mode & 07777) == 0);
     }
-    ok = ok && ::fsync(fd.Get()) == 0;
-    ok = fd.Reset() && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    if (error == 0) {
+        step(::fsync(fd.Get()) == 0);
+    }
+    const bool closed = fd.Reset();
+    step(closed);
+    if (error == 0) {
+        step(::rename(temporary.c_str(), target.c_str()) == 0);
+    }
+    if (error != 0) {
         ::unlink(temporary.c_str());
     }
-    return ok;
+    return error;
 }
 
 }  // namespace velmora

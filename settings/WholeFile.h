@@ -38,8 +38,10 @@ FileRead ReadWholeFile(const std::string& path) noexcept;
 // its permission bits (and owner and group, where the process may set them,
 // else its group alone, where it may); a new one gets
 // 0666 less the umask. The caller must hold the folder's write lock, since the
-// temporary's name is fixed. On failure nothing is left behind and the target
-// is as it was. `target` must not be a symbolic link.
-bool ReplaceWholeFile(const std::string& target, const std::string& temporary, std::string_view bytes);
+// temporary's name is fixed. `target` must not be a symbolic link.
+// 0 on success; else the errno of the step that failed (ENOSPC when the disk
+// is full, EISDIR when a folder stands at the target), with nothing left
+// behind and the target as it was.
+int ReplaceWholeFile(const std::string& target, const std::string& temporary, std::string_view bytes);
 
 }  // namespace velmora

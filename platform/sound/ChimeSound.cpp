@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -53,12 +54,14 @@ bool SoundSystemUnavailable(int error) {
 // The sound server reports a file that fails while it streams through a callback on
 // its own thread, where libcanberra must not be called again. That callback only
 // raises a flag; a small thread of ours then plays the bell.
+//
+// A context stays bound to the sound server it first reached: once that server has
+// gone (restarted for an update, crashed, replaced), every play fails. Such a
+// failure makes a new context, which finds the server running now, and the sound
+// is tried once more; without any server that costs a failed connect, no wait.
 class ChimeSound::Impl {
 public:
-    Impl()
-        : m_context({{CA_PROP_APPLICATION_NAME, "Velmora Timer"},
-                     {CA_PROP_APPLICATION_ID, "velmora-timer"}}),
-          m_bellThread([this] { RunBellThread(); }) {}
+    Impl() : m_context(NewContext()), m_bellThread([this] { RunBellThread(); }) {}
 
     ~Impl() {
         {
@@ -80,26 +83,54 @@ public:
             const std::lock_guard lock(m_mutex);
             m_bellRequested = false;
         }
-        m_context.Cancel(kChimeId);
+        const std::lock_guard sound(m_contextMutex);
+        m_context->Cancel(kChimeId);
 
         const std::string path = ReadableFile(fileName);
         if (path.empty()) {
-            PlayBell();
+            PlayBellLocked();
             return;
         }
-        const int result = m_context.Play(kChimeId,
-                                          {{CA_PROP_MEDIA_FILENAME, path.c_str()},
-                                           {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
-                                          &Impl::OnFileFinished, this);
+        const auto playFile = [&] {
+            return m_context->Play(kChimeId,
+                                   {{CA_PROP_MEDIA_FILENAME, path.c_str()}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
+                                   &Impl::OnFileFinished, this);
+        };
+        int result = playFile();
+        if (SoundSystemUnavailable(result)) {
+            Reconnect();
+            result = playFile();
+        }
         if (result != CA_SUCCESS && !SoundSystemUnavailable(result)) {
-            PlayBell();
+            PlayBellLocked();
         }
     }
 
 private:
+    static CanberraContext NewContext() {
+        return CanberraContext({{CA_PROP_APPLICATION_NAME, "Velmora Timer"}, {CA_PROP_APPLICATION_ID, "velmora-timer"}});
+    }
+
+    // A fresh context for the sound server that runs now. m_contextMutex is held.
+    void Reconnect() {
+        m_context.reset();  // callbacks made meanwhile see CA_ERROR_DESTROYED
+        m_context.emplace(NewContext());
+    }
+
     void PlayBell() {
-        m_context.Play(kChimeId, {{CA_PROP_EVENT_ID, "bell"}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
-                       nullptr, nullptr);
+        const std::lock_guard sound(m_contextMutex);
+        PlayBellLocked();
+    }
+
+    void PlayBellLocked() {
+        const auto playBell = [&] {
+            return m_context->Play(kChimeId, {{CA_PROP_EVENT_ID, "bell"}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
+                                   nullptr, nullptr);
+        };
+        if (SoundSystemUnavailable(playBell())) {
+            Reconnect();
+            playBell();
+        }
     }
 
     // Runs on the sound server's thread, or inside Cancel on the caller's.
@@ -134,7 +165,8 @@ private:
     std::condition_variable m_wake;
     bool m_bellRequested = false;
     bool m_stopping = false;
-    CanberraContext m_context;
+    std::mutex m_contextMutex;  // the context is replaced on one thread while another may play
+    std::optional<CanberraContext> m_context;
     std::thread m_bellThread;
 };
 

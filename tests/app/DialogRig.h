@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -72,8 +73,16 @@ public:
     QComboBox& List(unsigned id) const { return Control<QComboBox>(id); }
     QString Countdown() const { return Control<QLabel>(res::IDC_NEXT_CHIME).text(); }
 
+    // Lets the saves handed over so far reach the file.
+    void WaitForSaves() const {
+        if (dialog) {
+            dialog->Writer().WaitUntilWritten(std::chrono::seconds(30));
+        }
+    }
+
     // The whole settings file, "<none>" when there is none.
     std::string SettingsFileText() const {
+        WaitForSaves();
         std::ifstream file(QDir(m_dir.path()).filePath("settings.ini").toStdString());
         if (!file) {
             return "<none>";
@@ -82,9 +91,13 @@ public:
         text << file.rdbuf();
         return text.str();
     }
-    bool SettingsFileExists() const { return QFile::exists(QStringLiteral("settings.ini")); }
+    bool SettingsFileExists() const {
+        WaitForSaves();
+        return QFile::exists(QStringLiteral("settings.ini"));
+    }
     // A value of the settings file, "<missing>" when it has none.
     std::string Saved(const char* key) const {
+        WaitForSaves();
         CIniStore store;
         store.SetFileName(QDir(m_dir.path()).filePath("settings.ini").toStdString());
         return store.ReadValue(key, kSettingsSection, "<missing>");

@@ -2,15 +2,21 @@
 // a sound server): a StatusNotifierItem tray, notifications, the chime heard on
 // the null sink, the exported menu's commands and Exit. And a short look at the
 // XEmbed tray.
+#include <sys/file.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -210,6 +216,127 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     EXPECT_EQ(m_program.exitCode(), 0);
     EXPECT_TRUE(WaitFor([&] { return probe.Items().isEmpty(); }));
     EXPECT_EQ(QString::fromLocal8Bit(m_program.readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
+}
+
+// "Next Chime in 01:02:03. ..." as seconds; -1 for any other text.
+int CountdownSeconds(const QString& tip) {
+    static const QRegularExpression countdown(QStringLiteral("^Next Chime in (\\d\\d):(\\d\\d):(\\d\\d)\\."));
+    const QRegularExpressionMatch match = countdown.match(tip);
+    if (!match.hasMatch()) {
+        return -1;
+    }
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 + match.captured(3).toInt();
+}
+
+// Whether another open file description holds the lock right now.
+bool LockHeldElsewhere(const QString& lockPath) {
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    const bool free = ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+    if (free) {
+        ::flock(file.handle(), LOCK_UN);
+    }
+    return !free;
+}
+
+// Another program keeps settings.ini.lock for five seconds while the user types
+// into the minimum box: the countdown goes on every second, and the value is in
+// the file as soon as the lock is let go.
+TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorLosesTheChange) {
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+    StartProgram({"-min_min", "3", "-max_min", "9000"});
+    QStringList windows;
+    ASSERT_TRUE(WaitFor([&] {
+        windows = VisibleMainWindows();
+        return windows.size() == 1;
+    }));
+    SniProbe probe;
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = probe.Items();
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty() && CountdownSeconds(probe.ToolTipTitle(item)) >= 0;
+    }));
+
+    const QString lockPath = m_dir.filePath(QStringLiteral("settings.ini.lock"));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {lockPath, QStringLiteral("sleep"), QStringLiteral("5")});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([&] { return LockHeldElsewhere(lockPath); }));
+    QElapsedTimer clock;
+    clock.start();
+    // The minimum box has the focus: "3" becomes "305", one save per keystroke.
+    Output(QStringLiteral("xdotool"), {"key", "--window", windows.first(), "End", "0", "5"});
+    const qint64 typed = clock.elapsed();
+
+    // Watch the countdown through the tray item (answered by the program's
+    // user-interface thread) until a second after the lock is let go.
+    struct Sample {
+        qint64 at;
+        qint64 answeredIn;
+        int seconds;
+    };
+    std::vector<Sample> samples;
+    qint64 released = -1;
+    qint64 savedAt = -1;
+    const auto saved = [&] {
+        if (savedAt < 0 && SettingsText().contains(QStringLiteral("min_min=305\r\n"))) {
+            savedAt = clock.elapsed();
+        }
+        return savedAt >= 0;
+    };
+    while (released < 0 || clock.elapsed() < released + 1000) {
+        const qint64 asked = clock.elapsed();
+        const int seconds = CountdownSeconds(probe.ToolTipTitle(item));
+        samples.push_back({asked, clock.elapsed() - asked, seconds});
+        if (released < 0 && holder.state() == QProcess::NotRunning) {
+            released = clock.elapsed();
+        }
+        if (released < 0) {
+            EXPECT_FALSE(saved()) << "written while the lock was held";
+        } else {
+            saved();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(50);
+        if (clock.elapsed() > 60000) {
+            break;
+        }
+    }
+    ASSERT_GE(released, 0) << "the lock holder did not end";
+    EXPECT_TRUE(WaitFor(saved)) << SettingsText().toStdString();
+
+    // From a second after the typing to the end: every second's value shows,
+    // one after the other (the draw at each keystroke restarts the countdown).
+    qint64 longestAnswer = 0;
+    qint64 longestStill = 0;
+    int previous = -1;
+    qint64 previousAt = 0;
+    int lost = 0;
+    for (const Sample& sample : samples) {
+        longestAnswer = std::max(longestAnswer, sample.answeredIn);
+        if (sample.at < typed + 1000 || sample.seconds < 0) {
+            continue;
+        }
+        if (previous >= 0 && sample.seconds != previous) {
+            lost += previous - sample.seconds - 1;
+            longestStill = std::max(longestStill, sample.at - previousAt);
+        }
+        if (sample.seconds != previous) {
+            previous = sample.seconds;
+            previousAt = sample.at;
+        }
+    }
+    std::printf("lock held %lld ms: longest tray answer %lld ms, longest countdown step %lld ms, "
+                "value in the file %lld ms after the lock was let go\n",
+                static_cast<long long>(released), static_cast<long long>(longestAnswer),
+                static_cast<long long>(longestStill), static_cast<long long>(savedAt - released));
+    EXPECT_EQ(lost, 0) << "countdown seconds skipped while the lock was held";
+    EXPECT_LT(savedAt - released, 1000) << "the change reached the file late after the lock was let go";
+    EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
 TEST_F(ProgramOnDesktop, EmbedsItsIconInAnXEmbedTray) {

@@ -70,7 +70,7 @@ TEST(TimerDlgCommands, EachControlNotificationReachesItsHandler) {
         DialogRig rig(At(12, 0), SettingsText({"min_min=1", "max_min=999"}));
         rig.dialog->Start();
         const int drawsBefore = rig.random.draws;
-        const std::int32_t pending = rig.dialog->m_nextChime;
+        const ChimeMoment pending = rig.dialog->m_nextChime;
         rig.clock.Advance(30);  // a moment drawn anew lies 30 s later than the pending one
         row.act(rig);
         EXPECT_EQ(rig.random.draws - drawsBefore, row.draws);

@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::int64_t kNow = 1781481600;
 
-std::int32_t In(std::int64_t seconds) {
-    return static_cast<std::int32_t>(kNow + seconds);
+ChimeMoment In(std::int64_t seconds) {
+    return kNow + seconds;
 }
 
 TEST(StatusText, CountsDownWithDaysWhenADayOrMoreRemains) {
@@ -36,7 +36,7 @@ TEST(StatusText, MomentAlreadyPassedShowsZeroNotANegativeClock) {
 
 TEST(StatusText, StatusWordsForEveryValueWithoutAMoment) {
     struct Case {
-        std::int32_t value;
+        ChimeMoment value;
         const char* text;
     };
     const Case cases[] = {
@@ -53,11 +53,34 @@ TEST(StatusText, StatusWordsForEveryValueWithoutAMoment) {
     }
 }
 
+TEST(StatusText, CountsDownAlikeOnEitherSideOf2038And2106) {
+    struct Case {
+        std::int64_t now;
+        std::int64_t remaining;
+        const char* text;
+    };
+    constexpr std::int64_t k2038 = std::int64_t{1} << 31;
+    constexpr std::int64_t k2106 = std::int64_t{1} << 32;
+    const Case cases[] = {
+        {k2038 - 1, 845, "00:14:05"},       {k2038, 845, "00:14:05"},
+        {k2038 - 100, 200000, "2:07:33:20"}, {k2106 - 1, 86400, "1:00:00:00"},
+        {k2106, 3661, "01:01:01"},          {kNow, 2100000000, "24305:13:20:00"},
+        {k2106 - 10, -5, "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.now << " + " << c.remaining);
+        EXPECT_EQ(StatusText(c.now + c.remaining, c.now), c.text);
+    }
+}
+
 TEST(StatusText, LargestDayCountFitsTheBuffer) {
     // The largest remaining time a 32-bit moment can have from the epoch.
     const std::string text = StatusText(INT32_MAX, 0);
     EXPECT_EQ(text, "24855:03:14:07");
     EXPECT_LT(text.size(), kStatusBufferSize);
+    // A clock set far back: the countdown is long, never negative or torn.
+    const std::string farthest = StatusText(INT64_MAX, INT64_MIN);
+    EXPECT_EQ(farthest, "106751991167300:15:30:07");
 }
 
 TEST(TooltipText, WrapsTheStatusText) {

@@ -178,5 +178,32 @@ TEST(DailyWindow, FollowsDaylightSavingTimeOfTheLocalZone) {
     EXPECT_EQ(afterChange.minute, 30);
 }
 
+TEST(DailyWindow, LocalTimeBreaksDownMomentsPast2038And2106) {
+    ScopedTimeZone utc("UTC");
+    const SystemLocalTime local;
+    struct Case {
+        std::int64_t time;
+        int hour;
+        int minute;
+    };
+    const Case cases[] = {
+        {(std::int64_t{1} << 31) - 1, 3, 14},  // 2038-01-19 03:14:07
+        {std::int64_t{1} << 31, 3, 14},
+        {(std::int64_t{1} << 31) + 3600, 4, 14},
+        {(std::int64_t{1} << 32) - 1, 6, 28},  // 2106-02-07 06:28:15
+        {(std::int64_t{1} << 32) + 1800, 6, 58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const LocalClockTime parts = local.Breakdown(c.time);
+        EXPECT_EQ(parts.hour, c.hour);
+        EXPECT_EQ(parts.minute, c.minute);
+    }
+    // An 8 AM to 6 PM window is closed at 06:28 of 2106-02-07 and open at noon.
+    const ChimeSettings day = Window("8", "00", 0, "6", "00", 1);
+    EXPECT_EQ(CheckDailyWindow(day, FakeClock((std::int64_t{1} << 32) - 1), local), kWindowClosed);
+    EXPECT_EQ(CheckDailyWindow(day, FakeClock((std::int64_t{1} << 32) + 20000), local), kWindowOpen);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ChimeFakes.h"
 
 namespace velmora {
@@ -30,8 +32,10 @@ protected:
         dlg.controls.m_strMinMinutes = minMinutes;
         dlg.controls.m_strMaxMinutes = maxMinutes;
     }
-    std::int32_t Moment(std::int64_t secondsFromNow) const {
-        return static_cast<std::int32_t>(clock.Time() + secondsFromNow);
+    ChimeMoment Moment(std::int64_t secondsFromNow) const { return clock.Time() + secondsFromNow; }
+    void OpenAllDay() {
+        dlg.controls.m_strEndHour = dlg.controls.m_strStartHour;
+        dlg.controls.m_bEndPM = dlg.controls.m_bStartPM;
     }
 };
 
@@ -125,31 +129,66 @@ TEST_F(TimerDlgCoreTest, ClosedWindowTakesNoDrawSoTheNextOpeningGetsTheNextNumbe
     EXPECT_EQ(dlg.m_nextChime, Moment(60 + 7));
 }
 
-TEST_F(TimerDlgCoreTest, SumBeyond32BitsWrapsToAnErrorAndIsDrawnAgainEachTick) {
-    // 35000000 minutes is 2100000000 seconds: added to a 2026 clock it passes 2^31.
+TEST_F(TimerDlgCoreTest, MinimumReachingBeyond2038CountsDownInDaysAndChimes) {
+    // 35000000 minutes is 2100000000 seconds: from a 2026 clock the moment lies
+    // in 2093, past the range of a signed 32-bit count of seconds.
     SetControls("35000000", "35000000");
+    OpenAllDay();
+    dlg.controls.m_bChimeSound = 1;
     dlg.OnScheduleChange();
-    EXPECT_LT(dlg.m_nextChime, -3);
-    EXPECT_EQ(dlg.label, "ERROR");
-    EXPECT_EQ(dlg.tips.back(), "Next Chime in ERROR. Right-Click For Options");
+    EXPECT_EQ(dlg.m_nextChime, Moment(2100000000));
+    EXPECT_EQ(dlg.label, "24305:13:20:00");
+    EXPECT_EQ(dlg.tips.back(), "Next Chime in 24305:13:20:00. Right-Click For Options");
     dlg.OnTimer();
+    EXPECT_EQ(random.Draws(), 1) << "a pending moment is kept, not drawn again";
+    clock.Advance(2100000000);
     dlg.OnTimer();
-    EXPECT_EQ(random.Draws(), 3);
+    EXPECT_EQ(dlg.sounds, 1);
+    EXPECT_EQ(dlg.m_nextChime, Moment(2100000000));
 }
 
-TEST_F(TimerDlgCoreTest, SumWrappingToExactlyZeroShowsDisabled) {
-    // Only a clock past 2038 can make the 32-bit sum land on 0 exactly: there the
-    // low 32 bits of the time are negative and a large minimum brings them to 2^32.
-    const std::int64_t twoTo32 = std::int64_t{1} << 32;
-    const std::int64_t minutesToWrap = 30000000;  // 1800000000 seconds, below 2^31
-    clock.Set(twoTo32 - minutesToWrap * 60);
-    dlg.controls.m_strEndHour = dlg.controls.m_strStartHour;  // open all day
-    dlg.controls.m_bEndPM = dlg.controls.m_bStartPM;
-    const std::string minutes = std::to_string(minutesToWrap);
-    SetControls(minutes.c_str(), minutes.c_str());
-    dlg.OnScheduleChange();
-    EXPECT_EQ(dlg.m_nextChime, STATUS_DISABLED);
-    EXPECT_EQ(dlg.label, "DISABLED");
+TEST_F(TimerDlgCoreTest, SchedulesCountsDownAndChimesAtAndAcrossTheEndsOf32BitTime) {
+    constexpr std::int64_t k2038 = std::int64_t{1} << 31;  // 2038-01-19 03:14:08 UTC
+    constexpr std::int64_t k2106 = std::int64_t{1} << 32;  // 2106-02-07 06:28:16 UTC
+    struct Case {
+        const char* what;
+        std::int64_t now;
+        const char* minutes;  // minimum and maximum alike: the moment is exact
+        const char* countdown;
+    };
+    const Case cases[] = {
+        {"moment on the last 32-bit second", k2038 - 1 - 600, "10", "00:10:00"},
+        {"moment on the first second after it", k2038 - 600, "10", "00:10:00"},
+        {"interval across 2038", k2038 - 300, "10", "00:10:00"},
+        {"drawn at 2038 exactly", k2038, "1", "00:01:00"},
+        {"a day's interval across 2038", k2038 - 43200, "1440", "1:00:00:00"},
+        {"moment on the last unsigned 32-bit second", k2106 - 1 - 600, "10", "00:10:00"},
+        {"interval across 2106", k2106 - 300, "10", "00:10:00"},
+        {"drawn at 2106 exactly", k2106, "1", "00:01:00"},
+        {"long after 2106", k2106 * 3 + 12345, "90061", "62:13:01:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.Set(c.now);
+        OpenAllDay();
+        SetControls(c.minutes, c.minutes);
+        dlg.controls.m_bChimeSound = 1;
+        const std::int64_t interval = std::stoll(c.minutes) * 60;
+        dlg.OnScheduleChange();
+        ASSERT_EQ(dlg.m_nextChime, c.now + interval);
+        EXPECT_EQ(dlg.label, c.countdown);
+
+        const int soundsBefore = dlg.sounds;
+        clock.Set(c.now + interval - 1);
+        dlg.OnTimer();
+        EXPECT_EQ(dlg.label, "00:00:01");
+        EXPECT_EQ(dlg.sounds, soundsBefore);
+        clock.Advance(1);
+        dlg.OnTimer();
+        EXPECT_EQ(dlg.sounds, soundsBefore + 1);
+        EXPECT_EQ(dlg.m_nextChime, c.now + 2 * interval) << "the next moment is drawn from the chime";
+        EXPECT_EQ(dlg.label, c.countdown);
+    }
 }
 
 TEST_F(TimerDlgCoreTest, StatusRefreshShowsCountdownAndSetsTooltipTwice) {
@@ -208,7 +247,7 @@ TEST_F(TimerDlgCoreTest, ChimeFlagsCountOnlyWhenTheyEqualOne) {
         fresh.controls.m_bChimeSound = c.sound;
         fresh.controls.m_bChimePopup = c.popup;
         fresh.OnScheduleChange();
-        const std::int32_t first = fresh.m_nextChime;
+        const ChimeMoment first = fresh.m_nextChime;
         clock.Advance(60);
         fresh.OnTimer();
         EXPECT_EQ(fresh.sounds, c.sounds);
@@ -239,7 +278,7 @@ TEST_F(TimerDlgCoreTest, MomentDrawnInsideTheWindowFiresAfterItClosed) {
     dlg.controls.m_bChimePopup = 1;
     clock.Set(At(17, 50));
     dlg.OnScheduleChange();
-    EXPECT_EQ(dlg.m_nextChime, static_cast<std::int32_t>(At(18, 20)));
+    EXPECT_EQ(dlg.m_nextChime, At(18, 20));
     clock.Set(At(18, 20));
     dlg.OnTimer();
     EXPECT_EQ(dlg.balloons, 1);
@@ -281,7 +320,7 @@ TEST_F(TimerDlgCoreTest, ChimeOptionSavesAndKeepsThePendingMoment) {
     SetControls("10", "20");
     random.Push(77);
     dlg.OnScheduleChange();
-    const std::int32_t pending = dlg.m_nextChime;
+    const ChimeMoment pending = dlg.m_nextChime;
     dlg.controls.m_bChimePopup = 1;
     dlg.OnChimeOptionChange();
     EXPECT_EQ(dlg.m_nextChime, pending);
@@ -293,7 +332,7 @@ TEST_F(TimerDlgCoreTest, ChimeOptionSavesAndKeepsThePendingMoment) {
 TEST_F(TimerDlgCoreTest, DisableSwitchesTheSoundBothWaysAndShowsIt) {
     SetControls("10", "20");
     dlg.OnScheduleChange();
-    const std::int32_t pending = dlg.m_nextChime;
+    const ChimeMoment pending = dlg.m_nextChime;
     dlg.log.clear();
     dlg.m_bChimeSound = 1;
     dlg.controls.m_bChimeSound = 1;

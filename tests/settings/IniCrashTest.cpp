@@ -55,14 +55,11 @@ std::vector<std::string> LinesOf(const ChimeSettings& s) {
     };
 }
 
-// The file when the first `newer` keys of a save of `next` have been written
-// over a completed save of `done`.
-std::string FileBetween(const ChimeSettings& done, const ChimeSettings& next, std::size_t newer) {
-    const std::vector<std::string> old = LinesOf(done);
-    const std::vector<std::string> fresh = LinesOf(next);
+// The file of a save of these settings into a new file.
+std::string FileOf(const ChimeSettings& saved) {
     std::string bytes = "[settings]\r\n";
-    for (std::size_t k = 0; k < old.size(); ++k) {
-        bytes += (k < newer ? fresh[k] : old[k]) + "\r\n";
+    for (const std::string& line : LinesOf(saved)) {
+        bytes += line + "\r\n";
     }
     return bytes;
 }
@@ -90,14 +87,13 @@ std::string ReadToEnd(int fd) {
 
 // A kill -9 at a random instant of a loop of saves leaves a whole file: the
 // eleven lines, never a torn, empty or missing file. More exactly, it holds
-// the last save the child reported complete, with the first keys of the save
-// under way (none to all) written over it. Each kill comes after the child
+// the last save the child reported complete, or the one under way, all ten
+// values of one or of the other, never a mix. Each kill comes after the child
 // has completed a save, at a random point of the next one, so every kill
-// shows progress; over the run, some kills must have landed between two
-// keys of a save and some inside the replacement of the file (a temporary
-// left behind), so that a slow disk cannot make the test pass without
-// killing a save in progress. scripts/ini-kill-loop.sh runs this with
-// thousands of rounds.
+// shows progress; over the run, some kills must have landed inside the
+// replacement of the file (a temporary left behind), so that a slow disk
+// cannot make the test pass without killing a save in progress.
+// scripts/ini-kill-loop.sh runs this with thousands of rounds.
 TEST(IniCrashTest, AKillDuringSavesLeavesAWholeFile) {
     TempFolder folder;
     const std::string path = folder / "settings.ini";
@@ -114,7 +110,6 @@ TEST(IniCrashTest, AKillDuringSavesLeavesAWholeFile) {
     const int iterations = Iterations("VELMORA_KILL_LOOP_ITERATIONS", 300);
     constexpr std::uint64_t kRoundsPerKill = 1'000'000'000;  // each child's values differ from all others
     std::uint64_t completedSaves = 0;
-    int killsBetweenKeys = 0;
     int killsInsideAReplace = 0;
     for (int i = 0; i < iterations; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i));
@@ -165,23 +160,15 @@ TEST(IniCrashTest, AKillDuringSavesLeavesAWholeFile) {
         const std::string bytes = ReadBytes(path);
         ASSERT_TRUE(std::regex_match(bytes, whole)) << bytes;
         EXPECT_NE(bytes, before) << "no progress since the last kill";
-        const ChimeSettings last = RoundSettings(base + done);
-        const ChimeSettings next = RoundSettings(base + done + 1);
-        std::size_t newer = 0;
-        while (newer <= 10 && bytes != FileBetween(last, next, newer)) {
-            ++newer;
-        }
-        ASSERT_LE(newer, 10u) << "the file is not save " << done << " with part of the next one over it:\n"
-                              << bytes;
-        killsBetweenKeys += (newer > 0 && newer < 10) ? 1 : 0;
+        ASSERT_TRUE(bytes == FileOf(RoundSettings(base + done)) || bytes == FileOf(RoundSettings(base + done + 1)))
+            << "the file is neither save " << done << " nor the next one, whole:\n"
+            << bytes;
         killsInsideAReplace += Exists(path + ".tmp") ? 1 : 0;
     }
     RecordProperty("completed_saves", std::to_string(completedSaves));
-    RecordProperty("kills_between_keys", killsBetweenKeys);
     RecordProperty("kills_inside_a_replace", killsInsideAReplace);
     EXPECT_GE(completedSaves, static_cast<std::uint64_t>(iterations));
     if (iterations >= 100) {
-        EXPECT_GT(killsBetweenKeys, 0) << "no kill landed between two keys of a save";
         EXPECT_GT(killsInsideAReplace, 0) << "no kill landed inside the replacement of the file";
     }
     // A temporary file left by a kill goes with the next save.

@@ -193,6 +193,36 @@ TEST_F(ChimeSoundTest, NewPlayStopsTheChimeStillPlaying) {
     EXPECT_LT(heard.Seconds(), 10.0) << "the first chime was not stopped";
 }
 
+// The sound server goes away and comes back (an update, a crash, a change of
+// device): chimes while it is gone are silent and come back at once, and the
+// first chime after its return is heard.
+TEST_F(ChimeSoundTest, TheChimeAfterTheSoundServerRestartedIsHeard) {
+    MakeTone((m_work / "Chime_Sound").string(), 0.5, 660, "wav");
+    ChimeSound sound;
+    std::size_t mark = Mark();
+    sound.Play("Chime_Sound");
+    ASSERT_GT(WaitForSoundToEnd(mark).audibleWindows, 0) << "nothing heard before the restart";
+
+    m_recorder.reset();
+    m_server->Kill();
+    const auto start = Clock::now();
+    sound.Play("Chime_Sound");  // nobody to hear it
+    const double silentPlayMs = Milliseconds(Clock::now() - start);
+    ASSERT_TRUE(m_server->Restart()) << m_server->Log();
+    m_recorder = std::make_unique<MonitorRecorder>(m_server->Address(), PulseServer::kMonitor,
+                                                   m_server->Folder() / "monitor-after.raw");
+    ASSERT_TRUE(WaitUntil([this] { return m_recorder->Seconds() > 0.3; }));
+
+    mark = Mark();
+    const auto again = Clock::now();
+    sound.Play("Chime_Sound");
+    const double reconnectMs = Milliseconds(Clock::now() - again);
+    const Heard heard = WaitForSoundToEnd(mark);
+    EXPECT_GE(heard.Seconds(), 0.3) << "the chime after the restart was not heard";
+    std::printf("[ timing   ] Play without a server %.2f ms; first Play after the restart %.2f ms\n",
+                silentPlayMs, reconnectMs);
+}
+
 // No sound server at all: the calls come back at once and nothing breaks.
 TEST(ChimeSoundWithoutServer, PlayReturnsQuicklyAndQuietly) {
     std::string folder = (std::filesystem::temp_directory_path() / "velmora-nosound-XXXXXX").string();

@@ -21,7 +21,12 @@ PulseServer::PulseServer() {
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    m_ready = Start();
+}
 
+bool PulseServer::Start() {
+    const std::filesystem::path home = m_folder / "home";
+    const std::filesystem::path runtime = m_folder / "runtime";
     // setpriv makes the kernel end the server if this test process dies first.
     m_daemon = std::make_unique<Subprocess>(
         std::vector<std::string>{
@@ -36,17 +41,33 @@ PulseServer::PulseServer() {
                                  "DBUS_SESSION_BUS_ADDRESS=disabled:"},
         (m_folder / "pulseaudio.log").string());
     if (!m_daemon->Started()) {
-        return;
+        return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline && m_daemon->Running()) {
         if (std::filesystem::exists(m_folder / "native") &&
             RunQuietly({"pactl", "--server=" + Address(), "info"})) {
-            m_ready = true;
-            return;
+            return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return false;
+}
+
+void PulseServer::Kill() {
+    if (m_daemon) {
+        m_daemon->Stop(SIGKILL);
+        m_daemon.reset();
+    }
+    m_ready = false;
+}
+
+bool PulseServer::Restart() {
+    Kill();
+    std::error_code ignored;
+    std::filesystem::remove(m_folder / "native", ignored);  // what the killed server left
+    m_ready = Start();
+    return m_ready;
 }
 
 PulseServer::~PulseServer() {

@@ -18,6 +18,12 @@ public:
 
     // True once the server answers; the log explains a failure.
     bool Ready() const { return m_ready; }
+
+    // Kills the server (SIGKILL, as a crash would) and waits for its end.
+    void Kill();
+    // Starts a new server at the same address, as a restarted sound server
+    // would be; true once it answers.
+    bool Restart();
     std::string Log() const;
 
     // "unix:/…/native", for PULSE_SERVER and --server.
@@ -27,6 +33,8 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
+    bool Start();
+
     std::filesystem::path m_folder;
     std::unique_ptr<Subprocess> m_daemon;
     bool m_ready = false;
