@@ -7,6 +7,10 @@ PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  # X11: told when a tray manager takes or leaves the system tray selection
+  libxcb-xfixes0-dev
+  # Qt on Wayland sessions
+  qt6-wayland
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop librsvg2-bin
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang
@@ -17,6 +21,8 @@ PACKAGES=(
   adwaita-qt6 qt6-gtk-platformtheme fonts-cantarell
   # a screen reader's view of the running program: the accessibility bus and its Python client
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # a headless Wayland compositor for the Wayland tests
+  sway
 )
 
 missing=()
