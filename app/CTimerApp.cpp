@@ -61,6 +61,7 @@ int CTimerApp::InitInstance(const std::string& argumentText) {
             dialog.OnTrayCommand(command);
         }
     });
+    QObject::connect(&trayShell, &QtTrayShell::trayIconLost, &dialog, [&dialog] { dialog.OnTrayIconLost(); });
     QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     dialog.Start();

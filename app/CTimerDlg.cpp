@@ -246,6 +246,12 @@ bool CTimerDlg::OnUpdateMaximize() {
     return !isMinimized() && !isVisible();
 }
 
+void CTimerDlg::OnTrayIconLost() {
+    if (!isVisible()) {
+        OnUpdateMaximize();
+    }
+}
+
 void CTimerDlg::OnSysCommand(unsigned command) {
     if ((command & ~0xFU) == res::IDM_ABOUTBOX) {
         OpenAboutBox();

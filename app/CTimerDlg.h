@@ -44,6 +44,10 @@ public:
     // leaves it disabled.
     void OnTrayCommand(unsigned command);
 
+    // No tray host shows the icon any more: a window hidden into the tray comes
+    // back on the screen, since nothing else could bring it back.
+    void OnTrayIconLost();
+
     // The window menu's commands: the About entry (16 to 31), minimise, maximise, close.
     void OnSysCommand(unsigned command);
 

@@ -43,6 +43,7 @@ QtTrayShell::QtTrayShell(QObject* parent)
     });
     connect(&m_hosts, &TrayHostWatcher::statusNotifierHostAppeared, this, &QtTrayShell::OnHostAppeared);
     connect(&m_hosts, &TrayHostWatcher::xembedManagerAppeared, this, &QtTrayShell::OnHostAppeared);
+    connect(&m_hosts, &TrayHostWatcher::hostsChanged, this, &QtTrayShell::OnHostsChanged);
     for (QScreen* screen : QGuiApplication::screens()) {
         WatchScreen(screen);
     }
@@ -260,6 +261,13 @@ void QtTrayShell::OnHostAppeared() {
     m_restartCoalesce.start();
 }
 
+void QtTrayShell::OnHostsChanged() {
+    const bool was = m_iconShown;
+    if (was && !TrayIconShown()) {
+        Q_EMIT trayIconLost();
+    }
+}
+
 void QtTrayShell::WatchScreen(QScreen* screen) {
     connect(screen, &QScreen::availableGeometryChanged, this, &QtTrayShell::OnWorkAreaChanged);
 }
@@ -361,6 +369,34 @@ void QtTrayShell::PostNullMessage(WindowHandle) {
 }
 
 // ---- Hiding into the tray and restoring
+
+bool QtTrayShell::TrayIconShown() {
+    bool shown = false;
+    for (const auto& [key, slot] : m_icons) {
+        switch (slot.icon->ProtocolInUse()) {
+            case NotifyIcon::Protocol::StatusNotifierItem:
+                shown = shown || (slot.icon->OnHost() && m_hosts.OwnItemRegistered());
+                break;
+            case NotifyIcon::Protocol::XEmbed:
+                shown = shown || (slot.icon->OnHost() && m_hosts.XEmbedManagerPresent());
+                break;
+            case NotifyIcon::Protocol::None:
+                break;
+        }
+    }
+    m_iconShown = shown;
+    return shown;
+}
+
+void QtTrayShell::MinimizeWindow(WindowHandle window) {
+    WindowRegistry::Entry* entry = m_windows.Find(window);
+    if (entry == nullptr || entry->kind != WindowRegistry::Kind::Widget || !entry->widget) {
+        return;
+    }
+    // A window still under the hidden parent is top-level again first.
+    entry->parent = WindowHandle::None;
+    entry->widget->showMinimized();
+}
 
 bool QtTrayShell::MinimizeAnimationEnabled() { return WindowsCanBePlaced() && DesktopAnimationsEnabled(); }
 

@@ -74,6 +74,8 @@ public:
     void PostCommand(WindowHandle window, unsigned command) override;
     void PostNullMessage(WindowHandle window) override;
     void MenuDefaultChanged(const NotifyIconData& record, const TrayMenu& menu) override;
+    bool TrayIconShown() override;
+    void MinimizeWindow(WindowHandle window) override;
     bool MinimizeAnimationEnabled() override;
     ScreenRect WindowRect(WindowHandle window) override;
     void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override;
@@ -93,6 +95,9 @@ Q_SIGNALS:
     // An icon's callback message for a window that is one of the application's
     // widgets rather than the tray's own message window.
     void trayMessage(QWidget* window, unsigned message, quintptr first, qintptr second);
+    // No tray host shows our icon any more (it went away, or dropped the icon):
+    // windows hidden into the tray must come back.
+    void trayIconLost();
 
 private:
     using IconKey = std::pair<std::uintptr_t, unsigned>;  // (hWnd, uID)
@@ -110,6 +115,7 @@ private:
     void OnExportedMenuAboutToShow(std::uintptr_t notifyKey);
     void OnExportedCommand(std::uintptr_t notifyKey, unsigned command);
     void OnHostAppeared();
+    void OnHostsChanged();
     void OnWorkAreaChanged();
     void WatchScreen(QScreen* screen);
     IconSlot* SlotByNotifyKey(std::uintptr_t notifyKey);
@@ -127,6 +133,7 @@ private:
     std::optional<std::uintptr_t> m_exportingFor;  // set while a host asks for the exported menu
     std::vector<std::function<void()>> m_deferred;
     QTimer m_restartCoalesce;
+    bool m_iconShown = false;  // as last seen by OnHostsChanged
     WindowHandle m_taskbar = WindowHandle::None;
     ScreenRect m_taskbarRect;
 };

@@ -81,7 +81,8 @@ public:
 
     // Animates the window's caption towards the tray (when the animation setting
     // is on or force is nonzero), moves it under the hidden parent and clears its
-    // visible style.
+    // visible style. Only while a tray host shows our icon: otherwise nothing
+    // could bring the window back, and it is minimised the ordinary way instead.
     static void HideToTray(ITrayShell& shell, WindowHandle window, int force);
     // The reverse: caption from the tray to the window, top-level again, visible,
     // redrawn, active and in the foreground.

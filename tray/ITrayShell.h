@@ -97,6 +97,14 @@ public:
 
     // ---- Hiding into the tray and restoring
 
+    // A tray host shows one of our icons right now (a StatusNotifierWatcher has
+    // registered the item, or an XEmbed tray manager holds it): only then can a
+    // window hidden into the tray be brought back by the user.
+    virtual bool TrayIconShown() = 0;
+    // Minimises the window the ordinary way: it stays in the taskbar, dock,
+    // overview and window switcher, and comes back from there.
+    virtual void MinimizeWindow(WindowHandle window) = 0;
+
     // The desktop's minimise/restore animation setting is on.
     virtual bool MinimizeAnimationEnabled() = 0;
     // The window's screen rectangle, frame included.

@@ -25,6 +25,10 @@ constexpr int kClockAboveMargin = 5;
 WindowHandle CSystemTray::HiddenParentWindow() { return s_hiddenParentWnd; }
 
 void CSystemTray::HideToTray(ITrayShell& shell, WindowHandle window, int force) {
+    if (!shell.TrayIconShown()) {
+        shell.MinimizeWindow(window);
+        return;
+    }
     if (AnimationRuns(shell, force)) {
         const ScreenRect from = shell.WindowRect(window);
         const ScreenRect to = FindTrayRect(shell);

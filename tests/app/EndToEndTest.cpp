@@ -339,6 +339,57 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
+// Minimize from the window menu, as the user picks it: a right-click on the
+// dialog's background, then the entry's mnemonic.
+void PickWindowMenuMinimize(const QString& window) {
+    Output(QStringLiteral("xdotool"), {"mousemove", "--window", window, "4", "4", "click", "3"});
+    testdesktop::Settle(500);
+    Output(QStringLiteral("xdotool"), {"key", "n"});
+}
+
+TEST_F(ProgramOnDesktop, NeverLosesItsWindowWhateverTheTrayHostDoes) {
+    struct Lane {
+        const char* name;
+        std::optional<HostProcess::Kind> host;
+    };
+    const Lane lanes[] = {
+        {"no tray host", std::nullopt},
+        {"StatusNotifierItem", HostProcess::Kind::StatusNotifierWatcher},
+        {"XEmbed", HostProcess::Kind::XEmbedTrayer},
+    };
+    for (const Lane& lane : lanes) {
+        SCOPED_TRACE(lane.name);
+        std::unique_ptr<HostProcess> host;
+        if (lane.host) {
+            host = std::make_unique<HostProcess>(*lane.host);
+            ASSERT_TRUE(host->Start()) << host->Error().toStdString();
+        }
+        StartProgram({});
+        ASSERT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
+        testdesktop::Settle(1500);  // the icon reaches the host, if there is one
+        PickWindowMenuMinimize(VisibleMainWindows().first());
+        if (!host) {
+            // Nothing could bring a hidden window back: it stays a window of the desktop.
+            testdesktop::Settle(1500);
+            EXPECT_EQ(VisibleMainWindows().size(), 1);
+        } else {
+            ASSERT_TRUE(WaitFor([] { return VisibleMainWindows().isEmpty(); })) << "not hidden into the tray";
+            // The host goes: the window comes back by itself.
+            host->Stop();
+            EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; })) << "the window was lost";
+            // A host comes again: the icon returns to it and hiding works again.
+            ASSERT_TRUE(host->Start()) << host->Error().toStdString();
+            testdesktop::Settle(1500);
+            PickWindowMenuMinimize(VisibleMainWindows().first());
+            EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().isEmpty(); })) << "not hidden after the host came back";
+        }
+        EXPECT_EQ(m_program.state(), QProcess::Running);
+        m_program.terminate();
+        m_program.waitForFinished(30000);
+        EXPECT_EQ(QString::fromLocal8Bit(m_program.readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
+    }
+}
+
 TEST_F(ProgramOnDesktop, EmbedsItsIconInAnXEmbedTray) {
     HostProcess trayer(HostProcess::Kind::XEmbedTrayer);
     ASSERT_TRUE(trayer.Start()) << trayer.Error().toStdString();

@@ -84,6 +84,7 @@ public:
     std::vector<NotifyIconData> modified;
     int deletes = 0;
     bool iconShown = false;
+    bool trayIconShown = true;  // a tray host shows the icon
 
     // The tooltip last set, "" before any.
     std::string Tip() const {
@@ -141,6 +142,13 @@ public:
     void TrackPopupMenu(const TrayMenu&, ScreenPoint, WindowHandle) override {}
     void PostCommand(WindowHandle, unsigned) override {}
     void PostNullMessage(WindowHandle) override {}
+    bool TrayIconShown() override { return trayIconShown; }
+    void MinimizeWindow(WindowHandle handle) override {
+        if (handle == kMainWindow && window != nullptr) {
+            log.emplace_back("Minimize");
+            window->showMinimized();
+        }
+    }
     bool MinimizeAnimationEnabled() override { return false; }
     ScreenRect WindowRect(WindowHandle) override { return {10, 10, 200, 300}; }
     void AnimateCaption(WindowHandle, ScreenRect, ScreenRect) override { log.emplace_back("Animate"); }

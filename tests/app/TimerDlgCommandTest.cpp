@@ -177,6 +177,61 @@ TEST(TimerDlgCommands, AWindowManagerMinimiseHidesIntoTheTray) {
     EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
 }
 
+TEST(TimerDlgCommands, WithoutATrayIconOnShowEveryMinimizeKeepsTheWindowInTheTaskbar) {
+    const std::pair<const char*, std::function<void(DialogRig&)>> ways[] = {
+        {"minimise box", [](DialogRig& r) {
+             r.dialog->setWindowState(Qt::WindowMinimized);
+             QTest::qWait(0);
+             QCoreApplication::processEvents();
+         }},
+        {"window menu Minimize", [](DialogRig& r) { r.dialog->OnSysCommand(SC_MINIMIZE); }},
+        {"tray menu Minimize", [](DialogRig& r) { r.dialog->OnTrayCommand(ID_MINIMIZE); }},
+    };
+    for (const auto& [what, minimize] : ways) {
+        SCOPED_TRACE(what);
+        DialogRig rig;
+        rig.shell.trayIconShown = false;
+        rig.dialog->Start();
+        minimize(rig);
+        // Minimised the ordinary way: still a window of the desktop, never withdrawn.
+        EXPECT_TRUE(rig.dialog->isVisible());
+        EXPECT_TRUE(rig.dialog->isMinimized());
+        EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 0);
+        EXPECT_TRUE(rig.dialog->TickTimer().isActive());
+        // The tray menu's Maximize still brings it back.
+        rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+        EXPECT_TRUE(rig.dialog->isVisible());
+        EXPECT_FALSE(rig.dialog->isMinimized());
+    }
+}
+
+TEST(TimerDlgCommands, AWindowHiddenInTheTrayComesBackWhenTheIconIsLost) {
+    DialogRig rig;
+    rig.dialog->Start();
+    rig.dialog->OnTrayCommand(ID_MINIMIZE);
+    ASSERT_FALSE(rig.dialog->isVisible());
+
+    rig.shell.trayIconShown = false;
+    rig.dialog->OnTrayIconLost();
+    EXPECT_TRUE(rig.dialog->isVisible());
+    EXPECT_FALSE(rig.dialog->isMinimized());
+    EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MINIMIZE);
+
+    // Until a host shows the icon again, Minimize keeps the window on the desktop.
+    rig.dialog->OnTrayCommand(ID_MINIMIZE);
+    EXPECT_TRUE(rig.dialog->isVisible());
+    rig.shell.trayIconShown = true;
+    rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+    rig.dialog->OnTrayCommand(ID_MINIMIZE);
+    EXPECT_FALSE(rig.dialog->isVisible());
+
+    // A shown window is left as it is.
+    rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+    rig.dialog->OnTrayIconLost();
+    EXPECT_TRUE(rig.dialog->isVisible());
+    EXPECT_EQ(rig.shell.Count("Finished"), 0);
+}
+
 TEST(TimerDlgCommands, MaximiseDoesNothing) {
     DialogRig rig;
     rig.dialog->Start();

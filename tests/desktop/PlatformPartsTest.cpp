@@ -186,7 +186,14 @@ TEST_F(OffscreenQt, HiddenWindowsStayHiddenUntilTheyAreTopLevelAgain) {
     EXPECT_EQ(shell.WindowOf(&window), handle) << "one handle per widget";
     EXPECT_EQ(shell.WidgetOf(handle), &window);
 
+    // No tray here: hiding into it would lose the window, so it is minimised.
     CSystemTray::HideToTray(shell, handle, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_EQ(CSystemTray::HiddenParentWindow(), WindowHandle::None);
+
+    ASSERT_EQ(CSystemTray::ReparentToHiddenWindow(shell, handle), 1);
+    shell.SetVisibleStyle(handle, false);
     EXPECT_FALSE(window.isVisible());
     const WindowHandle hiddenParent = CSystemTray::HiddenParentWindow();
     EXPECT_TRUE(shell.IsWindow(hiddenParent));

@@ -23,6 +23,7 @@ public:
     bool acceptDelete = true;
     bool canCreateHiddenParent = true;
     bool animationEnabled = true;
+    bool iconShown = true;  // a tray host shows the icon
     WindowHandle mainWindow = WindowHandle{7};
     ScreenPoint cursor{640, 700};
     std::optional<unsigned> pickedCommand;  // what the user picks in a popup
@@ -126,6 +127,8 @@ public:
     void PostNullMessage(WindowHandle window) override {
         log.push_back("PostNullMessage " + Name(window));
     }
+    bool TrayIconShown() override { return iconShown; }
+    void MinimizeWindow(WindowHandle window) override { log.push_back("MinimizeWindow " + Name(window)); }
     bool MinimizeAnimationEnabled() override {
         log.emplace_back("MinimizeAnimationEnabled");
         return animationEnabled;

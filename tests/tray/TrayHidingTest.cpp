@@ -172,6 +172,19 @@ TEST_F(TrayHidingTest, AnimationSettingAndForce) {
     }
 }
 
+TEST_F(TrayHidingTest, WithoutAHostShowingTheIconTheWindowIsMinimisedNotHidden) {
+    // Hidden with no icon on show, the window could never be brought back.
+    for (const int force : {0, 1}) {
+        SCOPED_TRACE(force);
+        CSystemTray::ResetClassState();
+        FakeTrayShell local;
+        local.iconShown = false;
+        CSystemTray::HideToTray(local, kDialog, force);
+        EXPECT_EQ(local.log, Log{"MinimizeWindow 7"});
+        EXPECT_EQ(CSystemTray::HiddenParentWindow(), WindowHandle::None);
+    }
+}
+
 TEST_F(TrayHidingTest, SecondHideReusesTheHiddenWindow) {
     CSystemTray::HideToTray(shell, kDialog, 0);
     const WindowHandle hidden = CSystemTray::HiddenParentWindow();
