@@ -231,7 +231,7 @@ void QtTrayShell::OnIconMouse(std::uintptr_t notifyKey, unsigned mouseMessage) {
         return;
     }
     if (target->kind == WindowRegistry::Kind::MessageWindow && target->sink != nullptr) {
-        target->sink->WindowProc(record.uCallbackMessage, record.uID, static_cast<std::intptr_t>(mouseMessage));
+        target->sink->OnTrayMessage(record.uID, static_cast<std::intptr_t>(mouseMessage));
     } else if (target->kind == WindowRegistry::Kind::Widget) {
         Q_EMIT trayMessage(target->widget.data(), record.uCallbackMessage, record.uID,
                            static_cast<qintptr>(mouseMessage));
@@ -364,10 +364,6 @@ void QtTrayShell::PostCommand(WindowHandle window, unsigned command) {
         Qt::QueuedConnection);
 }
 
-void QtTrayShell::PostNullMessage(WindowHandle) {
-    // Qt's popup closes cleanly on its own; nothing needs waking.
-}
-
 // ---- Hiding into the tray and restoring
 
 bool QtTrayShell::TrayIconShown() {
@@ -405,9 +401,6 @@ ScreenRect QtTrayShell::WindowRect(WindowHandle window) {
     if (entry == nullptr) {
         return {};
     }
-    if (entry->kind == WindowRegistry::Kind::Taskbar) {
-        return m_taskbarRect;
-    }
     QWidget* widget = entry->widget.data();
     return widget != nullptr ? ToScreenRect(widget->frameGeometry()) : ScreenRect{};
 }
@@ -416,26 +409,13 @@ void QtTrayShell::AnimateCaption(WindowHandle, ScreenRect from, ScreenRect to) {
     AnimateOutline(ToQRect(from), ToQRect(to));
 }
 
-WindowHandle QtTrayShell::FindTaskbar() {
-    // Only the icon's own geometry is known here: report it as a taskbar without parts.
+std::optional<ScreenRect> QtTrayShell::IconRect() {
     for (const auto& [key, slot] : m_icons) {
-        const QRect geometry = slot.icon->Geometry();
-        if (!geometry.isEmpty()) {
-            if (!IsWindow(m_taskbar)) {
-                m_taskbar = m_windows.Add(WindowRegistry::Kind::Taskbar);
-            }
-            m_taskbarRect = ToScreenRect(geometry);
-            return m_taskbar;
+        if (const QRect geometry = slot.icon->Geometry(); !geometry.isEmpty()) {
+            return ToScreenRect(geometry);
         }
     }
-    return WindowHandle::None;
-}
-
-std::vector<WindowHandle> QtTrayShell::ChildWindows(WindowHandle) { return {}; }
-
-std::string QtTrayShell::WindowClassName(WindowHandle window) {
-    QWidget* widget = m_windows.WidgetOf(window);
-    return widget != nullptr ? std::string(widget->metaObject()->className()) : std::string();
+    return std::nullopt;
 }
 
 std::optional<AppBarPosition> QtTrayShell::TaskbarPosition() {

@@ -72,16 +72,13 @@ public:
     void SetForegroundWindow(WindowHandle window) override;
     void TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) override;
     void PostCommand(WindowHandle window, unsigned command) override;
-    void PostNullMessage(WindowHandle window) override;
     void MenuDefaultChanged(const NotifyIconData& record, const TrayMenu& menu) override;
     bool TrayIconShown() override;
     void MinimizeWindow(WindowHandle window) override;
     bool MinimizeAnimationEnabled() override;
     ScreenRect WindowRect(WindowHandle window) override;
     void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override;
-    WindowHandle FindTaskbar() override;
-    std::vector<WindowHandle> ChildWindows(WindowHandle parent) override;
-    std::string WindowClassName(WindowHandle window) override;
+    std::optional<ScreenRect> IconRect() override;
     std::optional<AppBarPosition> TaskbarPosition() override;
     ScreenRect WorkArea() override;
     void SetParent(WindowHandle window, WindowHandle parent) override;
@@ -134,8 +131,6 @@ private:
     std::vector<std::function<void()>> m_deferred;
     QTimer m_restartCoalesce;
     bool m_iconShown = false;  // as last seen by OnHostsChanged
-    WindowHandle m_taskbar = WindowHandle::None;
-    ScreenRect m_taskbarRect;
 };
 
 }  // namespace velmora

@@ -14,7 +14,7 @@ namespace velmora {
 // just its sink; the hidden parent just a handle that hidden windows point to).
 class WindowRegistry {
 public:
-    enum class Kind { Widget, MessageWindow, HiddenParent, Taskbar };
+    enum class Kind { Widget, MessageWindow, HiddenParent };
 
     struct Entry {
         Kind kind = Kind::Widget;

@@ -59,7 +59,6 @@ int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_v
         m_window = m_shell.CreateMessageWindow(*this);
     }
 
-    m_nid.cbSize = kNotifyIconDataSize;
     m_nid.hWnd = parent != WindowHandle::None ? parent : m_window;
     m_nid.uID = id;
     m_nid.hIcon = icon;
@@ -158,21 +157,6 @@ void CSystemTray::OnSettingChange(unsigned code, std::string_view /*section*/) {
     if (code == SPI_SETWORKAREA) {
         ReAddIcon();
     }
-}
-
-std::intptr_t CSystemTray::WindowProc(unsigned message, std::uintptr_t first, std::intptr_t second) {
-    if (message == m_nid.uCallbackMessage) {
-        return OnTrayMessage(first, second);
-    }
-    if (message == WM_SETTINGCHANGE) {
-        // The section name cannot travel in a number; only the code counts here.
-        OnSettingChange(static_cast<unsigned>(first), std::string_view{});
-        return 0;
-    }
-    if (message == s_taskbarCreatedMessage) {
-        return OnShellRestarted(first, second);
-    }
-    return 0;
 }
 
 }  // namespace velmora

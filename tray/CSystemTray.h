@@ -23,10 +23,6 @@ namespace velmora {
 // their program-start values.
 class CSystemTray : public ITrayMessageSink {
 public:
-    // Stands for the shell's "TaskbarCreated" message in WindowProc. No desktop
-    // message is registered for it: the desktop layer calls OnShellRestarted.
-    static constexpr unsigned s_taskbarCreatedMessage = 0xC000;
-
     explicit CSystemTray(ITrayShell& shell);
     // Removes the icon and destroys the tray's own window.
     ~CSystemTray() override;
@@ -54,9 +50,8 @@ public:
     // the shell refused (a later call tries again).
     int DeleteIcon();
 
-    // ---- Messages of the tray's window
+    // ---- What the desktop tells the tray
 
-    std::intptr_t WindowProc(unsigned message, std::uintptr_t first, std::intptr_t second) override;
     // Re-adds a present icon with its creation flags; always 0.
     int OnShellRestarted(std::uintptr_t first, std::intptr_t second) override;
     // Re-adds a present icon when the work area changed (SPI_SETWORKAREA).
@@ -69,7 +64,7 @@ public:
     // the pick goes to the main window. Double-click: the default command is
     // posted to the main window. 0 when the event is for another icon or nothing
     // could be done; else 1.
-    virtual int OnTrayMessage(std::uintptr_t id, std::intptr_t event);
+    int OnTrayMessage(std::uintptr_t id, std::intptr_t event) override;
     // Called with the popup just before it is shown; does nothing here.
     virtual void PrepareTrayMenu(TrayMenu& popup);
     // Sets the menu's default item: a position when byPosition is 1, else a
@@ -87,14 +82,12 @@ public:
     // The reverse: caption from the tray to the window, top-level again, visible,
     // redrawn, active and in the foreground.
     static void RestoreFromTray(ITrayShell& shell, WindowHandle window, int force);
-    // The screen rectangle of the notification area, or the best stand-in.
+    // Where the icon sits: its own rectangle where the host tells it, else a
+    // stand-in at the panel's end or the work area's corner.
     static ScreenRect FindTrayRect(ITrayShell& shell);
     // Puts the window under the hidden parent, creating that first when needed.
     // 1 when done; 0 when the hidden parent could not be created.
     static int ReparentToHiddenWindow(ITrayShell& shell, WindowHandle window);
-    // One step of the walk over the taskbar's children: narrows rect to the
-    // notification area without its clock. 1 to go on, 0 to stop.
-    static int InspectTrayChild(ITrayShell& shell, WindowHandle child, ScreenRect& rect);
 
     // Bytes a tooltip may hold, its terminating zero included: 64 at program
     // start, 128 once an icon has been created.

@@ -4,19 +4,18 @@
 
 namespace velmora {
 
-// What the tray's own message window delivers to its owner (CSystemTray).
-// The desktop layer calls these on the user-interface thread, one at a time,
-// and never after the window has been destroyed.
+// What the desktop tells the tray icon's owner (CSystemTray). The desktop layer
+// calls these on the user-interface thread, one at a time, and never after the
+// tray's window has been destroyed.
 class ITrayMessageSink {
 public:
     virtual ~ITrayMessageSink() = default;
 
-    // A message for the window. The icon's mouse events arrive as
-    // (record.uCallbackMessage, record.uID, mouse message in the low 16 bits):
-    // the right button's release / a ContextMenu request as WM_RBUTTONUP (517),
-    // a double-click / an Activate request as WM_LBUTTONDBLCLK (515).
-    // Returns the message's result; 0 where the message means nothing here.
-    virtual std::intptr_t WindowProc(unsigned message, std::uintptr_t first, std::intptr_t second) = 0;
+    // A mouse event of icon `id`: the right button's release / a ContextMenu
+    // request as WM_RBUTTONUP (517), a double-click / an Activate request as
+    // WM_LBUTTONDBLCLK (515), in the low 16 bits of event. 0 when it means
+    // nothing here.
+    virtual int OnTrayMessage(std::uintptr_t id, std::intptr_t event) = 0;
 
     // The tray host has started (again): a notification watcher appeared on the
     // bus or a new tray manager took over. Both parameters are ignored.

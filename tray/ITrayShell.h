@@ -92,8 +92,6 @@ public:
     // Queues command `command` (a menu command id) for the window; it is handled
     // after the current call has returned, as the window's command message.
     virtual void PostCommand(WindowHandle window, unsigned command) = 0;
-    // Queues an empty message for the window (lets a menu close cleanly).
-    virtual void PostNullMessage(WindowHandle window) = 0;
 
     // ---- Hiding into the tray and restoring
 
@@ -113,15 +111,9 @@ public:
     // quarter second) and returns when it is done; draws nothing where windows
     // cannot be placed.
     virtual void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) = 0;
-    // The taskbar window, None when there is none. Its children stand for its
-    // parts by class name: "TrayNotifyWnd" the notification area, "TrayClockWClass"
-    // the clock. (A desktop layer that knows only the icon's own geometry reports a
-    // taskbar whose rectangle is that geometry and which has no children.)
-    virtual WindowHandle FindTaskbar() = 0;
-    // The descendants of a window, in the order a walk should visit them.
-    virtual std::vector<WindowHandle> ChildWindows(WindowHandle parent) = 0;
-    // The class name of a window ("" when unknown).
-    virtual std::string WindowClassName(WindowHandle window) = 0;
+    // The icon's screen rectangle where the tray host tells it (XEmbed does,
+    // StatusNotifierItem hosts do not); nothing otherwise.
+    virtual std::optional<ScreenRect> IconRect() = 0;
     // The panel's edge and rectangle when the desktop can tell them; nothing otherwise.
     virtual std::optional<AppBarPosition> TaskbarPosition() = 0;
     // The work area of the screen: the screen without its panels.

@@ -25,15 +25,10 @@ inline constexpr std::uint32_t NIIF_INFO = 1;
 inline constexpr std::uint32_t NIIF_WARNING = 2;
 inline constexpr std::uint32_t NIIF_ERROR = 3;
 
-// The value of cbSize: the record always declares its full form, the one that
-// carries icon state, balloon text, timeout, title and balloon kind.
-inline constexpr std::uint32_t kNotifyIconDataSize = 488;
-
 // The notification icon's record. One record describes the icon; every call to
 // the shell passes it whole and uFlags says which fields that call sets.
 // Text fields hold UTF-8 and always end with a zero byte.
 struct NotifyIconData {
-    std::uint32_t cbSize = 0;
     WindowHandle hWnd = WindowHandle::None;  // receives uCallbackMessage
     unsigned uID = 0;                        // the icon's id
     unsigned uFlags = 0;                     // NIF_* bits

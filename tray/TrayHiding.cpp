@@ -17,8 +17,6 @@ constexpr int kTrayEndGap = 16;
 // Size of the stand-in in the work area's bottom-right corner.
 constexpr int kCornerWidth = 150;
 constexpr int kCornerHeight = 30;
-// How far above the area's bottom the clock must end to count as sitting above it.
-constexpr int kClockAboveMargin = 5;
 
 }  // namespace
 
@@ -68,15 +66,8 @@ void CSystemTray::RestoreFromTray(ITrayShell& shell, WindowHandle window, int fo
 }
 
 ScreenRect CSystemTray::FindTrayRect(ITrayShell& shell) {
-    const WindowHandle taskbar = shell.FindTaskbar();
-    if (taskbar != WindowHandle::None) {
-        ScreenRect rect = shell.WindowRect(taskbar);
-        for (const WindowHandle child : shell.ChildWindows(taskbar)) {
-            if (InspectTrayChild(shell, child, rect) == 0) {
-                break;
-            }
-        }
-        return rect;
+    if (const std::optional<ScreenRect> icon = shell.IconRect()) {
+        return *icon;
     }
 
     if (const std::optional<AppBarPosition> bar = shell.TaskbarPosition()) {
@@ -96,24 +87,6 @@ ScreenRect CSystemTray::FindTrayRect(ITrayShell& shell) {
     rect.left = rect.right - kCornerWidth;
     rect.top = rect.bottom - kCornerHeight;
     return rect;
-}
-
-int CSystemTray::InspectTrayChild(ITrayShell& shell, WindowHandle child, ScreenRect& rect) {
-    const std::string name = shell.WindowClassName(child);
-    if (name == "TrayNotifyWnd") {
-        rect = shell.WindowRect(child);
-        return 1;
-    }
-    if (name == "TrayClockWClass") {
-        const ScreenRect clock = shell.WindowRect(child);
-        if (clock.bottom < rect.bottom - kClockAboveMargin) {
-            rect.top = clock.bottom;
-        } else {
-            rect.right = clock.left;
-        }
-        return 0;
-    }
-    return 1;
 }
 
 }  // namespace velmora

@@ -37,7 +37,6 @@ int CSystemTray::OnTrayMessage(std::uintptr_t id, std::intptr_t event) {
         const ScreenPoint cursor = m_shell.CursorPosition();
         m_shell.SetForegroundWindow(target);
         m_shell.TrackPopupMenu(*popup, cursor, target);
-        m_shell.PostNullMessage(target);
         return 1;
     }
 

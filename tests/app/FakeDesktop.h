@@ -141,7 +141,6 @@ public:
     void SetForegroundWindow(WindowHandle) override {}
     void TrackPopupMenu(const TrayMenu&, ScreenPoint, WindowHandle) override {}
     void PostCommand(WindowHandle, unsigned) override {}
-    void PostNullMessage(WindowHandle) override {}
     bool TrayIconShown() override { return trayIconShown; }
     void MinimizeWindow(WindowHandle handle) override {
         if (handle == kMainWindow && window != nullptr) {
@@ -152,9 +151,7 @@ public:
     bool MinimizeAnimationEnabled() override { return false; }
     ScreenRect WindowRect(WindowHandle) override { return {10, 10, 200, 300}; }
     void AnimateCaption(WindowHandle, ScreenRect, ScreenRect) override { log.emplace_back("Animate"); }
-    WindowHandle FindTaskbar() override { return WindowHandle::None; }
-    std::vector<WindowHandle> ChildWindows(WindowHandle) override { return {}; }
-    std::string WindowClassName(WindowHandle) override { return {}; }
+    std::optional<ScreenRect> IconRect() override { return std::nullopt; }
     std::optional<AppBarPosition> TaskbarPosition() override { return std::nullopt; }
     ScreenRect WorkArea() override { return {0, 0, 800, 600}; }
     void SetParent(WindowHandle handle, WindowHandle parent) override {

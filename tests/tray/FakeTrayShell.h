@@ -27,10 +27,8 @@ public:
     WindowHandle mainWindow = WindowHandle{7};
     ScreenPoint cursor{640, 700};
     std::optional<unsigned> pickedCommand;  // what the user picks in a popup
-    WindowHandle taskbar = WindowHandle::None;
+    std::optional<ScreenRect> iconRect;  // where the host says the icon is
     std::map<WindowHandle, ScreenRect> rects;
-    std::map<WindowHandle, std::string> classNames;
-    std::vector<WindowHandle> taskbarChildren;
     std::optional<AppBarPosition> appBar;
     ScreenRect workArea{0, 0, 800, 570};
 
@@ -124,9 +122,6 @@ public:
         log.push_back("PostCommand " + Name(window) + " " + std::to_string(command));
         commands.emplace_back(window, command);
     }
-    void PostNullMessage(WindowHandle window) override {
-        log.push_back("PostNullMessage " + Name(window));
-    }
     bool TrayIconShown() override { return iconShown; }
     void MinimizeWindow(WindowHandle window) override { log.push_back("MinimizeWindow " + Name(window)); }
     bool MinimizeAnimationEnabled() override {
@@ -141,18 +136,9 @@ public:
     void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override {
         log.push_back("AnimateCaption " + Name(window) + " " + Name(from) + " " + Name(to));
     }
-    WindowHandle FindTaskbar() override {
-        log.emplace_back("FindTaskbar");
-        return taskbar;
-    }
-    std::vector<WindowHandle> ChildWindows(WindowHandle parent) override {
-        log.push_back("ChildWindows " + Name(parent));
-        return parent == taskbar ? taskbarChildren : std::vector<WindowHandle>{};
-    }
-    std::string WindowClassName(WindowHandle window) override {
-        log.push_back("WindowClassName " + Name(window));
-        const auto found = classNames.find(window);
-        return found == classNames.end() ? std::string{} : found->second;
+    std::optional<ScreenRect> IconRect() override {
+        log.emplace_back("IconRect");
+        return iconRect;
     }
     std::optional<AppBarPosition> TaskbarPosition() override {
         log.emplace_back("TaskbarPosition");

@@ -14,10 +14,6 @@ using test::FakeTrayShell;
 using Log = std::vector<std::string>;
 
 constexpr WindowHandle kDialog{7};
-constexpr WindowHandle kTaskbar{20};
-constexpr WindowHandle kNotifyArea{21};
-constexpr WindowHandle kClock{22};
-constexpr WindowHandle kButton{23};
 
 class TrayHidingTest : public ::testing::Test {
 protected:
@@ -54,78 +50,17 @@ TEST_F(TrayHidingTest, FallbackRectanglesWithoutATaskbarWindow) {
     }
 }
 
-TEST_F(TrayHidingTest, TaskbarWalkFindsTheNotificationAreaWithoutItsClock) {
-    struct Child {
-        WindowHandle window;
-        const char* className;
-        ScreenRect rect;
-    };
-    struct Case {
-        const char* name;
-        std::vector<Child> children;
-        ScreenRect expected;
-    };
-    const ScreenRect bar{0, 570, 800, 600};
-    const Case cases[] = {
-        {"horizontal: clock at the right end",
-         {{kButton, "Start", {0, 570, 50, 600}},
-          {kNotifyArea, "TrayNotifyWnd", {650, 572, 798, 598}},
-          {kClock, "TrayClockWClass", {740, 572, 798, 598}}},
-         {650, 572, 740, 598}},
-        {"vertical: clock above the lower part",
-         {{kNotifyArea, "TrayNotifyWnd", {0, 400, 60, 600}}, {kClock, "TrayClockWClass", {0, 400, 60, 430}}},
-         {0, 430, 60, 600}},
-        {"clock bottom exactly 5 above: still the right edge",
-         {{kNotifyArea, "TrayNotifyWnd", {0, 400, 60, 600}}, {kClock, "TrayClockWClass", {10, 400, 60, 595}}},
-         {0, 400, 10, 600}},
-        {"clock bottom 6 above: the top edge",
-         {{kNotifyArea, "TrayNotifyWnd", {0, 400, 60, 600}}, {kClock, "TrayClockWClass", {10, 400, 60, 594}}},
-         {0, 594, 60, 600}},
-        {"no notification area: the taskbar cut by the clock",
-         {{kClock, "TrayClockWClass", {740, 570, 800, 600}}},
-         {0, 570, 740, 600}},
-        {"the walk ends at the clock",
-         {{kClock, "TrayClockWClass", {740, 570, 800, 600}}, {kNotifyArea, "TrayNotifyWnd", {1, 2, 3, 4}}},
-         {0, 570, 740, 600}},
-        {"names compare with case", {{kNotifyArea, "traynotifywnd", {1, 2, 3, 4}}}, {0, 570, 800, 600}},
-        {"no children: the taskbar (or the icon geometry a desktop reports as one)", {}, {0, 570, 800, 600}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeTrayShell local;
-        local.taskbar = kTaskbar;
-        local.rects[kTaskbar] = bar;
-        for (const Child& child : c.children) {
-            local.taskbarChildren.push_back(child.window);
-            local.classNames[child.window] = child.className;
-            local.rects[child.window] = child.rect;
-        }
-        EXPECT_EQ(CSystemTray::FindTrayRect(local), c.expected);
-        for (const std::string& call : local.log) {
-            EXPECT_NE(call, "TaskbarPosition");
-            EXPECT_NE(call, "WorkArea");
-        }
-    }
-}
-
-TEST_F(TrayHidingTest, InspectTrayChildGoesOnExceptAtTheClock) {
-    shell.classNames = {{kNotifyArea, "TrayNotifyWnd"}, {kClock, "TrayClockWClass"}, {kButton, "Button"}};
-    shell.rects[kNotifyArea] = {650, 572, 798, 598};
-    shell.rects[kClock] = {740, 572, 798, 598};
-    ScreenRect rect{0, 570, 800, 600};
-    EXPECT_EQ(CSystemTray::InspectTrayChild(shell, kButton, rect), 1);
-    EXPECT_EQ(rect, (ScreenRect{0, 570, 800, 600}));
-    EXPECT_EQ(CSystemTray::InspectTrayChild(shell, kNotifyArea, rect), 1);
-    EXPECT_EQ(rect, (ScreenRect{650, 572, 798, 598}));
-    EXPECT_EQ(CSystemTray::InspectTrayChild(shell, kClock, rect), 0);
-    EXPECT_EQ(rect, (ScreenRect{650, 572, 740, 598}));
+TEST_F(TrayHidingTest, TheIconsOwnRectangleWinsOverEveryStandIn) {
+    shell.iconRect = ScreenRect{700, 576, 722, 598};
+    shell.appBar = AppBarPosition{AppBarEdge::Bottom, {0, 570, 800, 600}};
+    EXPECT_EQ(CSystemTray::FindTrayRect(shell), (ScreenRect{700, 576, 722, 598}));
 }
 
 TEST_F(TrayHidingTest, HideAnimatesThenReparentsAndClearsTheVisibleStyle) {
     CSystemTray::HideToTray(shell, kDialog, 0);
     const WindowHandle hidden = CSystemTray::HiddenParentWindow();
     ASSERT_NE(hidden, WindowHandle::None);
-    EXPECT_EQ(shell.log, (Log{"MinimizeAnimationEnabled", "WindowRect 7", "FindTaskbar", "TaskbarPosition",
+    EXPECT_EQ(shell.log, (Log{"MinimizeAnimationEnabled", "WindowRect 7", "IconRect", "TaskbarPosition",
                               "WorkArea", "AnimateCaption 7 (100,100,400,300) (650,540,800,570)",
                               "CreateHiddenParentWindow", "SetParent 7 " + FakeTrayShell::Name(hidden),
                               "SetVisibleStyle 7 0"}));
@@ -164,7 +99,7 @@ TEST_F(TrayHidingTest, AnimationSettingAndForce) {
             };
             EXPECT_EQ(count("MinimizeAnimationEnabled"), c.asked ? 1U : 0U);
             EXPECT_EQ(count("AnimateCaption"), c.animated ? 1U : 0U);
-            EXPECT_EQ(count("FindTaskbar"), c.animated ? 1U : 0U);
+            EXPECT_EQ(count("IconRect"), c.animated ? 1U : 0U);
             // Hidden or restored in full either way.
             EXPECT_EQ(count(hide ? "SetVisibleStyle 7 0" : "SetVisibleStyle 7 1"), 1U);
             EXPECT_EQ(count("SetParent 7"), 1U);
@@ -226,7 +161,7 @@ TEST_F(TrayHidingTest, RestoreReadsTheRectangleWhileHiddenThenShowsActivatesAndR
     CSystemTray::RestoreFromTray(shell, kDialog, 0);
 
     EXPECT_EQ(shell.log,
-              (Log{"MinimizeAnimationEnabled", "WindowRect 7", "FindTaskbar", "TaskbarPosition", "WorkArea",
+              (Log{"MinimizeAnimationEnabled", "WindowRect 7", "IconRect", "TaskbarPosition", "WorkArea",
                    "SetParent 7 0", "AnimateCaption 7 (650,540,800,570) (100,100,400,300)",
                    "SetVisibleStyle 7 1", "RedrawWindow 7", "IsWindow " + hidden, "SetActiveWindow " + hidden,
                    "SetActiveWindow 7", "SetForegroundWindow 7"}));
@@ -235,7 +170,7 @@ TEST_F(TrayHidingTest, RestoreReadsTheRectangleWhileHiddenThenShowsActivatesAndR
 TEST_F(TrayHidingTest, RestoreOfAWindowNeverHiddenStillAnimatesAndActivates) {
     CSystemTray::RestoreFromTray(shell, kDialog, 0);
     EXPECT_EQ(shell.log,
-              (Log{"MinimizeAnimationEnabled", "WindowRect 7", "FindTaskbar", "TaskbarPosition", "WorkArea",
+              (Log{"MinimizeAnimationEnabled", "WindowRect 7", "IconRect", "TaskbarPosition", "WorkArea",
                    "SetParent 7 0", "AnimateCaption 7 (650,540,800,570) (100,100,400,300)",
                    "SetVisibleStyle 7 1", "RedrawWindow 7", "SetActiveWindow 7", "SetForegroundWindow 7"}));
     EXPECT_EQ(CSystemTray::HiddenParentWindow(), WindowHandle::None) << "restore makes no hidden window";

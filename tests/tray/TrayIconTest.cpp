@@ -79,7 +79,6 @@ TEST_F(TrayIconTest, CreateAddsIconWithTipAndFirstBalloon) {
     const auto adds = shell.Calls("Add");
     ASSERT_EQ(adds.size(), 1U);
     const NotifyIconData& sent = adds[0];
-    EXPECT_EQ(sent.cbSize, 488U);
     EXPECT_EQ(sent.hWnd, FakeTrayShell::kMessageWindow);
     EXPECT_EQ(sent.uID, 129U);
     EXPECT_EQ(sent.uFlags, 23U);
@@ -428,35 +427,6 @@ TEST_F(TrayIconTest, OnlyAWorkAreaChangeReAdds) {
         Reach(local, tray, State::Shown);
         tray.OnSettingChange(c.code, "intl");
         EXPECT_EQ(local.Calls("Add").size(), c.adds);
-    }
-}
-
-TEST_F(TrayIconTest, WindowProcRoutesMessages) {
-    struct Case {
-        const char* name;
-        unsigned message;
-        std::uintptr_t first;
-        std::intptr_t second;
-        std::intptr_t result;
-        std::size_t adds;
-        std::size_t menus;
-    };
-    const Case cases[] = {
-        {"callback, right button", res::WM_TRAY_NOTIFY, 129, WM_RBUTTONUP, 1, 0, 1},
-        {"callback, other icon", res::WM_TRAY_NOTIFY, 130, WM_RBUTTONUP, 0, 0, 0},
-        {"shell restarted", CSystemTray::s_taskbarCreatedMessage, 0, 0, 0, 1, 0},
-        {"work area changed", WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, 0, 1, 0},
-        {"other setting changed", WM_SETTINGCHANGE, 72, 0, 0, 0, 0},
-        {"unrelated message", 15, 129, WM_RBUTTONUP, 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeTrayShell local;
-        CSystemTray tray(local);
-        Reach(local, tray, State::Shown);
-        EXPECT_EQ(local.sink->WindowProc(c.message, c.first, c.second), c.result);
-        EXPECT_EQ(local.Calls("Add").size(), c.adds);
-        EXPECT_EQ(local.shownMenus.size(), c.menus);
     }
 }
 

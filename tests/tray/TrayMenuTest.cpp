@@ -75,7 +75,7 @@ TEST_F(TrayMenuTest, RightClickShowsTheMenuAtTheCursorWithTheDefaultMarked) {
     EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, WM_RBUTTONUP), 1);
 
     EXPECT_EQ(shell.log, (std::vector<std::string>{"MainWindow", "CursorPosition", "SetForegroundWindow 7",
-                                                   "TrackPopupMenu 640,700 7", "PostNullMessage 7"}));
+                                                   "TrackPopupMenu 640,700 7"}));
     ASSERT_EQ(shell.shownMenus.size(), 1U);
     const TrayMenu& shown = shell.shownMenus[0];
     std::vector<std::string> texts;
@@ -263,7 +263,7 @@ public:
 TEST_F(TrayMenuTest, DerivedTrayPreparesTheMenuAndSeesEveryEvent) {
     ExtendedTray tray(shell);
     Create(tray);
-    EXPECT_EQ(tray.WindowProc(res::WM_TRAY_NOTIFY, res::IDR_TRAY_MENU, WM_RBUTTONUP), 1);
+    EXPECT_EQ(shell.sink->OnTrayMessage(res::IDR_TRAY_MENU, WM_RBUTTONUP), 1);
     EXPECT_EQ(tray.events, 1);
     EXPECT_EQ(tray.defaultSeen, std::optional<std::size_t>{0}) << "default marked before preparing";
     ASSERT_EQ(shell.shownMenus.size(), 1U);
