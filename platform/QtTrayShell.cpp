@@ -290,16 +290,12 @@ void QtTrayShell::Deliver(std::function<void()> call) {
 
 WindowHandle QtTrayShell::CreateMessageWindow(ITrayMessageSink& sink) { return m_windows.AddMessageWindow(sink); }
 
-WindowHandle QtTrayShell::CreateHiddenParentWindow() { return m_windows.Add(WindowRegistry::Kind::HiddenParent); }
-
 void QtTrayShell::DestroyWindow(WindowHandle window) {
     WindowRegistry::Entry* entry = m_windows.Find(window);
     if (entry != nullptr && entry->kind != WindowRegistry::Kind::Widget) {
         m_windows.Remove(window);
     }
 }
-
-bool QtTrayShell::IsWindow(WindowHandle window) { return m_windows.Find(window) != nullptr; }
 
 WindowHandle QtTrayShell::MainWindow() { return m_mainWindow ? m_windows.HandleOf(m_mainWindow) : WindowHandle::None; }
 
@@ -389,24 +385,37 @@ void QtTrayShell::MinimizeWindow(WindowHandle window) {
     if (entry == nullptr || entry->kind != WindowRegistry::Kind::Widget || !entry->widget) {
         return;
     }
-    // A window still under the hidden parent is top-level again first.
-    entry->parent = WindowHandle::None;
     entry->widget->showMinimized();
 }
 
 bool QtTrayShell::MinimizeAnimationEnabled() { return WindowsCanBePlaced() && DesktopAnimationsEnabled(); }
 
-ScreenRect QtTrayShell::WindowRect(WindowHandle window) {
-    WindowRegistry::Entry* entry = m_windows.Find(window);
-    if (entry == nullptr) {
-        return {};
+void QtTrayShell::HideWindow(WindowHandle window, std::optional<ScreenRect> animateTo) {
+    QWidget* widget = m_windows.WidgetOf(window);
+    if (widget == nullptr) {
+        return;
     }
-    QWidget* widget = entry->widget.data();
-    return widget != nullptr ? ToScreenRect(widget->frameGeometry()) : ScreenRect{};
+    if (animateTo && widget->isVisible()) {
+        AnimateOutline(widget->frameGeometry(), ToQRect(*animateTo));
+    }
+    // Unmapped, the window is off the screen and off the taskbar; its timers
+    // and queued commands go on.
+    widget->hide();
 }
 
-void QtTrayShell::AnimateCaption(WindowHandle, ScreenRect from, ScreenRect to) {
-    AnimateOutline(ToQRect(from), ToQRect(to));
+void QtTrayShell::RestoreWindow(WindowHandle window, std::optional<ScreenRect> animateFrom) {
+    QWidget* widget = m_windows.WidgetOf(window);
+    if (widget == nullptr) {
+        return;
+    }
+    if (animateFrom) {
+        AnimateOutline(ToQRect(*animateFrom), widget->frameGeometry());
+    }
+    widget->show();
+    widget->raise();
+    // On Wayland the compositor decides; Qt asks through xdg-activation where offered.
+    widget->activateWindow();
+    widget->update();
 }
 
 std::optional<ScreenRect> QtTrayShell::IconRect() {
@@ -429,43 +438,6 @@ std::optional<AppBarPosition> QtTrayShell::TaskbarPosition() {
 ScreenRect QtTrayShell::WorkArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? ToScreenRect(screen->availableGeometry()) : ScreenRect{};
-}
-
-void QtTrayShell::SetParent(WindowHandle window, WindowHandle parent) {
-    WindowRegistry::Entry* entry = m_windows.Find(window);
-    if (entry == nullptr || entry->kind != WindowRegistry::Kind::Widget) {
-        return;
-    }
-    entry->parent = IsWindow(parent) ? parent : WindowHandle::None;
-    // Under the hidden parent a window is off the screen and off the taskbar:
-    // hiding it unmaps it; its timers and queued commands go on.
-    if (entry->parent != WindowHandle::None && entry->widget) {
-        entry->widget->hide();
-    }
-}
-
-void QtTrayShell::SetVisibleStyle(WindowHandle window, bool visible) {
-    WindowRegistry::Entry* entry = m_windows.Find(window);
-    if (entry == nullptr || entry->kind != WindowRegistry::Kind::Widget || !entry->widget) {
-        return;
-    }
-    if (!visible) {
-        entry->widget->hide();
-    } else if (entry->parent == WindowHandle::None) {
-        entry->widget->show();
-    }
-}
-
-void QtTrayShell::RedrawWindow(WindowHandle window) {
-    if (QWidget* widget = m_windows.WidgetOf(window); widget != nullptr && widget->isVisible()) {
-        widget->repaint();
-    }
-}
-
-void QtTrayShell::SetActiveWindow(WindowHandle window) {
-    if (QWidget* widget = m_windows.WidgetOf(window); widget != nullptr && widget->isVisible()) {
-        widget->activateWindow();
-    }
 }
 
 }  // namespace velmora

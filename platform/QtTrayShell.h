@@ -64,9 +64,7 @@ public:
     bool ModifyNotifyIcon(const NotifyIconData& record) override;
     bool DeleteNotifyIcon(const NotifyIconData& record) override;
     WindowHandle CreateMessageWindow(ITrayMessageSink& sink) override;
-    WindowHandle CreateHiddenParentWindow() override;
     void DestroyWindow(WindowHandle window) override;
-    bool IsWindow(WindowHandle window) override;
     WindowHandle MainWindow() override;
     ScreenPoint CursorPosition() override;
     void SetForegroundWindow(WindowHandle window) override;
@@ -76,15 +74,11 @@ public:
     bool TrayIconShown() override;
     void MinimizeWindow(WindowHandle window) override;
     bool MinimizeAnimationEnabled() override;
-    ScreenRect WindowRect(WindowHandle window) override;
-    void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override;
+    void HideWindow(WindowHandle window, std::optional<ScreenRect> animateTo) override;
+    void RestoreWindow(WindowHandle window, std::optional<ScreenRect> animateFrom) override;
     std::optional<ScreenRect> IconRect() override;
     std::optional<AppBarPosition> TaskbarPosition() override;
     ScreenRect WorkArea() override;
-    void SetParent(WindowHandle window, WindowHandle parent) override;
-    void SetVisibleStyle(WindowHandle window, bool visible) override;
-    void RedrawWindow(WindowHandle window) override;
-    void SetActiveWindow(WindowHandle window) override;
 
 Q_SIGNALS:
     // A command from the tray (a menu pick or the default command) for a window.

@@ -10,17 +10,15 @@
 namespace velmora {
 
 // The windows that the tray logic knows by handle: the application's widgets,
-// and the tray's own windows, which have no widget at all (a message window is
-// just its sink; the hidden parent just a handle that hidden windows point to).
+// and the tray's own message windows, which are just their sinks.
 class WindowRegistry {
 public:
-    enum class Kind { Widget, MessageWindow, HiddenParent };
+    enum class Kind { Widget, MessageWindow };
 
     struct Entry {
         Kind kind = Kind::Widget;
         QPointer<QWidget> widget;                // Kind::Widget; null once the widget is gone
         ITrayMessageSink* sink = nullptr;        // Kind::MessageWindow; not owned
-        WindowHandle parent = WindowHandle::None;  // set by SetParent
     };
 
     // The handle of a widget, made on first use.

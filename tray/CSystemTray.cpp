@@ -22,8 +22,6 @@ int AsResult(bool accepted) { return accepted ? 1 : 0; }
 
 }  // namespace
 
-int CSystemTray::s_tooltipCapacity = 64;
-
 CSystemTray::CSystemTray(ITrayShell& shell) : m_shell(shell) {
     m_bBalloonCapable = AsResult(m_shell.BalloonsAvailable());
 }
@@ -35,13 +33,6 @@ CSystemTray::~CSystemTray() {
     }
 }
 
-int CSystemTray::TooltipCapacity() { return s_tooltipCapacity; }
-
-void CSystemTray::ResetClassState() {
-    s_tooltipCapacity = 64;
-    s_hiddenParentWnd = WindowHandle::None;
-}
-
 int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_view tip,
                             IconHandle icon, unsigned id, bool hidden,
                             std::optional<std::string_view> balloonText,
@@ -51,7 +42,7 @@ int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_v
     if (m_bAvailable != 1) {
         return 0;
     }
-    s_tooltipCapacity = 128;
+    m_tooltipCapacity = 128;
 
     // Whether the window came about is not examined: without it the record names
     // no window and the add goes ahead all the same.
@@ -64,7 +55,7 @@ int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_v
     m_nid.hIcon = icon;
     m_nid.uCallbackMessage = message;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    CopyBounded(m_nid.szTip, tip, static_cast<std::size_t>(s_tooltipCapacity - 1));
+    CopyBounded(m_nid.szTip, tip, static_cast<std::size_t>(m_tooltipCapacity - 1));
 
     const bool withBalloon = m_bBalloonCapable == 1 && balloonText.has_value();
     if (withBalloon) {
@@ -101,7 +92,7 @@ int CSystemTray::SetTip(std::string_view text) {
         return 0;
     }
     m_nid.uFlags = NIF_TIP;
-    CopyBounded(m_nid.szTip, text, static_cast<std::size_t>(s_tooltipCapacity - 1));
+    CopyBounded(m_nid.szTip, text, static_cast<std::size_t>(m_tooltipCapacity - 1));
     if (m_bIconHidden == 1) {
         return 1;
     }

@@ -13,14 +13,13 @@
 namespace velmora {
 
 // The program's notification icon: its record, its tooltip and balloons, its
-// re-adding after a tray host restart, its mouse events and menu, and the
-// class-wide moving of a window into the tray and back.
+// re-adding after a tray host restart, its mouse events and menu, and moving a
+// window into the tray and back.
 //
 // The object talks to the desktop only through the ITrayShell given at
-// construction, which must outlive it. The class-wide operations take the
-// shell as their first argument; their only class-wide state is the tooltip
-// capacity and the hidden parent window, which ResetClassState returns to
-// their program-start values.
+// construction, which must outlive it. Hiding and restoring need no tray
+// object: they take the shell as their first argument. All state is the
+// object's own.
 class CSystemTray : public ITrayMessageSink {
 public:
     explicit CSystemTray(ITrayShell& shell);
@@ -72,31 +71,23 @@ public:
     // (the new values are kept all the same).
     int SetDefaultMenuItem(unsigned item, int byPosition);
 
-    // ---- Class-wide: hiding a window into the tray and restoring it
+    // ---- Hiding a window into the tray and restoring it (no tray object needed)
 
-    // Animates the window's caption towards the tray (when the animation setting
-    // is on or force is nonzero), moves it under the hidden parent and clears its
-    // visible style. Only while a tray host shows our icon: otherwise nothing
-    // could bring the window back, and it is minimised the ordinary way instead.
+    // Takes the window off the screen and off the taskbar, after an outline of
+    // it has moved towards the tray (when the animation setting is on or force is
+    // nonzero). Only while a tray host shows our icon: otherwise nothing could
+    // bring the window back, and it is minimised the ordinary way instead.
     static void HideToTray(ITrayShell& shell, WindowHandle window, int force);
-    // The reverse: caption from the tray to the window, top-level again, visible,
-    // redrawn, active and in the foreground.
+    // The reverse: an outline from the tray to the window (same test), then the
+    // window shown, repainted, raised and active.
     static void RestoreFromTray(ITrayShell& shell, WindowHandle window, int force);
     // Where the icon sits: its own rectangle where the host tells it, else a
     // stand-in at the panel's end or the work area's corner.
     static ScreenRect FindTrayRect(ITrayShell& shell);
-    // Puts the window under the hidden parent, creating that first when needed.
-    // 1 when done; 0 when the hidden parent could not be created.
-    static int ReparentToHiddenWindow(ITrayShell& shell, WindowHandle window);
 
-    // Bytes a tooltip may hold, its terminating zero included: 64 at program
-    // start, 128 once an icon has been created.
-    static int TooltipCapacity();
-    // The hidden parent window; None before the first HideToTray.
-    static WindowHandle HiddenParentWindow();
-    // Returns the class-wide values to their program-start values (the hidden
-    // parent window is forgotten, not destroyed: the shell that made it owns it).
-    static void ResetClassState();
+    // Bytes a tooltip may hold, its terminating zero included: 64 until an icon
+    // has been created, 128 from then on.
+    int TooltipCapacity() const { return m_tooltipCapacity; }
 
     // ---- State, read-only
 
@@ -132,8 +123,7 @@ private:
     int m_bDefaultByPosition = 1;
     unsigned m_uAddFlags = 0;
 
-    static int s_tooltipCapacity;
-    static WindowHandle s_hiddenParentWnd;
+    int m_tooltipCapacity = 64;
 };
 
 }  // namespace velmora

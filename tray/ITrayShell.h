@@ -59,14 +59,8 @@ public:
     // message and the shell's announcements and hands them to sink (which outlives
     // the window: the owner destroys the window before it goes). None on failure.
     virtual WindowHandle CreateMessageWindow(ITrayMessageSink& sink) = 0;
-    // Creates the invisible parent that takes hidden windows off the screen and off
-    // the taskbar. It is never shown; the desktop layer destroys it, if still alive,
-    // when the layer itself goes. None on failure.
-    virtual WindowHandle CreateHiddenParentWindow() = 0;
-    // Destroys a window made by one of the two calls above.
+    // Destroys the tray's own window.
     virtual void DestroyWindow(WindowHandle window) = 0;
-    // The window exists (None never does).
-    virtual bool IsWindow(WindowHandle window) = 0;
 
     // ---- Menu and commands
 
@@ -105,12 +99,14 @@ public:
 
     // The desktop's minimise/restore animation setting is on.
     virtual bool MinimizeAnimationEnabled() = 0;
-    // The window's screen rectangle, frame included.
-    virtual ScreenRect WindowRect(WindowHandle window) = 0;
-    // Draws an outline of the window's caption moving from `from` to `to` (about a
-    // quarter second) and returns when it is done; draws nothing where windows
-    // cannot be placed.
-    virtual void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) = 0;
+    // Takes the window off the screen and off the taskbar; it keeps running
+    // (timers, commands). With animateTo, an outline of the window first moves
+    // towards that rectangle, where outlines can be drawn.
+    virtual void HideWindow(WindowHandle window, std::optional<ScreenRect> animateTo) = 0;
+    // Brings the window back on the screen, repainted, raised and activated as
+    // far as the desktop lets a program do so. With animateFrom, an outline first
+    // grows from that rectangle to the window, where outlines can be drawn.
+    virtual void RestoreWindow(WindowHandle window, std::optional<ScreenRect> animateFrom) = 0;
     // The icon's screen rectangle where the tray host tells it (XEmbed does,
     // StatusNotifierItem hosts do not); nothing otherwise.
     virtual std::optional<ScreenRect> IconRect() = 0;
@@ -118,17 +114,6 @@ public:
     virtual std::optional<AppBarPosition> TaskbarPosition() = 0;
     // The work area of the screen: the screen without its panels.
     virtual ScreenRect WorkArea() = 0;
-    // Makes parent the window's parent; None makes it a top-level window again.
-    // A window under the hidden parent is off the screen and off the taskbar, and
-    // keeps running (timers, commands).
-    virtual void SetParent(WindowHandle window, WindowHandle parent) = 0;
-    // Sets or clears the window's visible style, without a show message and without
-    // moving the window.
-    virtual void SetVisibleStyle(WindowHandle window, bool visible) = 0;
-    // Repaints the whole window at once: frame, client area and children.
-    virtual void RedrawWindow(WindowHandle window) = 0;
-    // Makes the window the active one.
-    virtual void SetActiveWindow(WindowHandle window) = 0;
 
 protected:
     ITrayShell() = default;

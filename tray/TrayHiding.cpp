@@ -1,9 +1,7 @@
-// CSystemTray, class-wide: hiding a window into the tray and restoring it.
+// CSystemTray: hiding a window into the tray and restoring it.
 #include "tray/CSystemTray.h"
 
 namespace velmora {
-
-WindowHandle CSystemTray::s_hiddenParentWnd = WindowHandle::None;
 
 namespace {
 
@@ -20,49 +18,24 @@ constexpr int kCornerHeight = 30;
 
 }  // namespace
 
-WindowHandle CSystemTray::HiddenParentWindow() { return s_hiddenParentWnd; }
-
 void CSystemTray::HideToTray(ITrayShell& shell, WindowHandle window, int force) {
     if (!shell.TrayIconShown()) {
         shell.MinimizeWindow(window);
         return;
     }
+    std::optional<ScreenRect> to;
     if (AnimationRuns(shell, force)) {
-        const ScreenRect from = shell.WindowRect(window);
-        const ScreenRect to = FindTrayRect(shell);
-        shell.AnimateCaption(window, from, to);
+        to = FindTrayRect(shell);
     }
-    ReparentToHiddenWindow(shell, window);
-    shell.SetVisibleStyle(window, false);
-}
-
-int CSystemTray::ReparentToHiddenWindow(ITrayShell& shell, WindowHandle window) {
-    if (s_hiddenParentWnd == WindowHandle::None || !shell.IsWindow(s_hiddenParentWnd)) {
-        s_hiddenParentWnd = shell.CreateHiddenParentWindow();
-        if (s_hiddenParentWnd == WindowHandle::None) {
-            return 0;
-        }
-    }
-    shell.SetParent(window, s_hiddenParentWnd);
-    return 1;
+    shell.HideWindow(window, to);
 }
 
 void CSystemTray::RestoreFromTray(ITrayShell& shell, WindowHandle window, int force) {
+    std::optional<ScreenRect> from;
     if (AnimationRuns(shell, force)) {
-        const ScreenRect to = shell.WindowRect(window);
-        const ScreenRect from = FindTrayRect(shell);
-        shell.SetParent(window, WindowHandle::None);
-        shell.AnimateCaption(window, from, to);
-    } else {
-        shell.SetParent(window, WindowHandle::None);
+        from = FindTrayRect(shell);
     }
-    shell.SetVisibleStyle(window, true);
-    shell.RedrawWindow(window);
-    if (s_hiddenParentWnd != WindowHandle::None && shell.IsWindow(s_hiddenParentWnd)) {
-        shell.SetActiveWindow(s_hiddenParentWnd);
-    }
-    shell.SetActiveWindow(window);
-    shell.SetForegroundWindow(window);
+    shell.RestoreWindow(window, from);
 }
 
 ScreenRect CSystemTray::FindTrayRect(ITrayShell& shell) {

@@ -34,7 +34,6 @@ class DialogRig {
 public:
     explicit DialogRig(std::int64_t now = At(12, 0), std::string settingsText = {}, std::string commandLine = {})
         : clock(now), m_oldDir(QDir::currentPath()) {
-        CSystemTray::ResetClassState();
         QDir::setCurrent(m_dir.path());
         if (!settingsText.empty()) {
             std::ofstream("settings.ini") << settingsText;

@@ -76,7 +76,6 @@ class FakeTrayShell final : public ITrayShell {
 public:
     static constexpr WindowHandle kMainWindow{7};
     static constexpr WindowHandle kMessageWindow{100};
-    static constexpr WindowHandle kHiddenParent{200};
 
     QWidget* window = nullptr;
     std::vector<std::string> log;
@@ -133,9 +132,7 @@ public:
         return was;
     }
     WindowHandle CreateMessageWindow(ITrayMessageSink&) override { return kMessageWindow; }
-    WindowHandle CreateHiddenParentWindow() override { return kHiddenParent; }
     void DestroyWindow(WindowHandle) override {}
-    bool IsWindow(WindowHandle handle) override { return handle != WindowHandle::None; }
     WindowHandle MainWindow() override { return kMainWindow; }
     ScreenPoint CursorPosition() override { return {}; }
     void SetForegroundWindow(WindowHandle) override {}
@@ -149,24 +146,21 @@ public:
         }
     }
     bool MinimizeAnimationEnabled() override { return false; }
-    ScreenRect WindowRect(WindowHandle) override { return {10, 10, 200, 300}; }
-    void AnimateCaption(WindowHandle, ScreenRect, ScreenRect) override { log.emplace_back("Animate"); }
     std::optional<ScreenRect> IconRect() override { return std::nullopt; }
     std::optional<AppBarPosition> TaskbarPosition() override { return std::nullopt; }
     ScreenRect WorkArea() override { return {0, 0, 800, 600}; }
-    void SetParent(WindowHandle handle, WindowHandle parent) override {
-        if (handle == kMainWindow) {
-            log.emplace_back(parent == WindowHandle::None ? "TopLevel" : "UnderHiddenParent");
-        }
-    }
-    void SetVisibleStyle(WindowHandle handle, bool visible) override {
+    void HideWindow(WindowHandle handle, std::optional<ScreenRect>) override {
         if (handle == kMainWindow && window != nullptr) {
-            log.emplace_back(visible ? "Show" : "Hide");
-            window->setVisible(visible);
+            log.emplace_back("Hide");
+            window->hide();
         }
     }
-    void RedrawWindow(WindowHandle) override {}
-    void SetActiveWindow(WindowHandle) override {}
+    void RestoreWindow(WindowHandle handle, std::optional<ScreenRect>) override {
+        if (handle == kMainWindow && window != nullptr) {
+            log.emplace_back("Restore");
+            window->show();
+        }
+    }
 };
 
 }  // namespace velmora::apptest

@@ -138,14 +138,14 @@ TEST(TimerDlgCommands, TrayMinimizeHidesTwiceAndMakesMaximizeTheDefault) {
     rig.dialog->Start();
     rig.dialog->OnTrayCommand(ID_MINIMIZE);
     EXPECT_FALSE(rig.dialog->isVisible());
-    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 2);  // the enable test and the handler
+    EXPECT_EQ(rig.shell.Count("Hide"), 2);  // the enable test and the handler
     EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
     EXPECT_EQ(rig.dialog->Tray().DefaultByPosition(), 0);
     EXPECT_TRUE(rig.dialog->TickTimer().isActive());
 
     rig.dialog->OnTrayCommand(ID_MAXIMIZE);
     EXPECT_TRUE(rig.dialog->isVisible());
-    EXPECT_EQ(rig.shell.Count("TopLevel"), 1);
+    EXPECT_EQ(rig.shell.Count("Restore"), 1);
     EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MINIMIZE);
     EXPECT_EQ(rig.shell.Count("Finished"), 0);
 }
@@ -156,10 +156,10 @@ TEST(TimerDlgCommands, AWindowMinimisedBeforeIsHiddenOnceByTrayMinimize) {
     rig.dialog->OnSysCommand(SC_MINIMIZE);  // the minimise box
     EXPECT_FALSE(rig.dialog->isVisible());
     EXPECT_TRUE(rig.dialog->isMinimized());
-    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 1);
+    EXPECT_EQ(rig.shell.Count("Hide"), 1);
     EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
     rig.dialog->OnTrayCommand(ID_MINIMIZE);
-    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 2);
+    EXPECT_EQ(rig.shell.Count("Hide"), 2);
     // Restored, the window comes back as it was before the minimise.
     rig.dialog->OnTrayCommand(ID_MAXIMIZE);
     EXPECT_TRUE(rig.dialog->isVisible());
@@ -173,7 +173,7 @@ TEST(TimerDlgCommands, AWindowManagerMinimiseHidesIntoTheTray) {
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(rig.dialog->isVisible());
-    EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 1);
+    EXPECT_EQ(rig.shell.Count("Hide"), 1);
     EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
 }
 
@@ -196,7 +196,7 @@ TEST(TimerDlgCommands, WithoutATrayIconOnShowEveryMinimizeKeepsTheWindowInTheTas
         // Minimised the ordinary way: still a window of the desktop, never withdrawn.
         EXPECT_TRUE(rig.dialog->isVisible());
         EXPECT_TRUE(rig.dialog->isMinimized());
-        EXPECT_EQ(rig.shell.Count("UnderHiddenParent"), 0);
+        EXPECT_EQ(rig.shell.Count("Hide"), 0);
         EXPECT_TRUE(rig.dialog->TickTimer().isActive());
         // The tray menu's Maximize still brings it back.
         rig.dialog->OnTrayCommand(ID_MAXIMIZE);

@@ -178,7 +178,7 @@ TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {
     EXPECT_FALSE(shell.DeleteNotifyIcon(record));
 }
 
-TEST_F(OffscreenQt, HiddenWindowsStayHiddenUntilTheyAreTopLevelAgain) {
+TEST_F(OffscreenQt, WindowsHideRestoreAndMinimiseByHandle) {
     QtTrayShell shell;
     QWidget window;
     window.show();
@@ -190,32 +190,21 @@ TEST_F(OffscreenQt, HiddenWindowsStayHiddenUntilTheyAreTopLevelAgain) {
     CSystemTray::HideToTray(shell, handle, 0);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isMinimized());
-    EXPECT_EQ(CSystemTray::HiddenParentWindow(), WindowHandle::None);
 
-    ASSERT_EQ(CSystemTray::ReparentToHiddenWindow(shell, handle), 1);
-    shell.SetVisibleStyle(handle, false);
+    shell.HideWindow(handle, std::nullopt);
     EXPECT_FALSE(window.isVisible());
-    const WindowHandle hiddenParent = CSystemTray::HiddenParentWindow();
-    EXPECT_TRUE(shell.IsWindow(hiddenParent));
-    EXPECT_EQ(shell.WidgetOf(hiddenParent), nullptr);
-
-    // A visible style under the hidden parent does not bring it on screen.
-    shell.SetVisibleStyle(handle, true);
-    EXPECT_FALSE(window.isVisible());
-
     CSystemTray::RestoreFromTray(shell, handle, 0);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(CSystemTray::HiddenParentWindow(), hiddenParent) << "the hidden parent is made once";
 
     // Handles of windows that are gone are harmless.
     std::optional<QWidget> gone(std::in_place);
     const WindowHandle goneHandle = shell.WindowOf(&*gone);
     gone.reset();
-    EXPECT_FALSE(shell.IsWindow(goneHandle));
-    EXPECT_EQ(shell.WindowRect(goneHandle), ScreenRect{});
-    shell.SetVisibleStyle(goneHandle, true);
+    EXPECT_EQ(shell.WidgetOf(goneHandle), nullptr);
+    shell.HideWindow(goneHandle, ScreenRect{0, 0, 10, 10});
+    shell.RestoreWindow(goneHandle, ScreenRect{0, 0, 10, 10});
+    shell.MinimizeWindow(goneHandle);
     shell.SetForegroundWindow(goneHandle);
-    CSystemTray::ResetClassState();
 }
 
 TEST_F(OffscreenQt, CommandsArriveOnTheNextTurnForTheirWindowOnly) {

@@ -21,14 +21,12 @@ public:
     bool acceptAdd = true;
     bool acceptModify = true;
     bool acceptDelete = true;
-    bool canCreateHiddenParent = true;
     bool animationEnabled = true;
     bool iconShown = true;  // a tray host shows the icon
     WindowHandle mainWindow = WindowHandle{7};
     ScreenPoint cursor{640, 700};
     std::optional<unsigned> pickedCommand;  // what the user picks in a popup
     std::optional<ScreenRect> iconRect;  // where the host says the icon is
-    std::map<WindowHandle, ScreenRect> rects;
     std::optional<AppBarPosition> appBar;
     ScreenRect workArea{0, 0, 800, 570};
 
@@ -82,22 +80,9 @@ public:
         liveWindows.insert(kMessageWindow);
         return kMessageWindow;
     }
-    WindowHandle CreateHiddenParentWindow() override {
-        log.emplace_back("CreateHiddenParentWindow");
-        if (!canCreateHiddenParent) {
-            return WindowHandle::None;
-        }
-        const WindowHandle window{nextWindow_++};
-        liveWindows.insert(window);
-        return window;
-    }
     void DestroyWindow(WindowHandle window) override {
         log.push_back("DestroyWindow " + Name(window));
         liveWindows.erase(window);
-    }
-    bool IsWindow(WindowHandle window) override {
-        log.push_back("IsWindow " + Name(window));
-        return liveWindows.contains(window);
     }
     WindowHandle MainWindow() override {
         log.emplace_back("MainWindow");
@@ -128,13 +113,11 @@ public:
         log.emplace_back("MinimizeAnimationEnabled");
         return animationEnabled;
     }
-    ScreenRect WindowRect(WindowHandle window) override {
-        log.push_back("WindowRect " + Name(window));
-        const auto found = rects.find(window);
-        return found == rects.end() ? ScreenRect{} : found->second;
+    void HideWindow(WindowHandle window, std::optional<ScreenRect> animateTo) override {
+        log.push_back("HideWindow " + Name(window) + (animateTo ? " to " + Name(*animateTo) : ""));
     }
-    void AnimateCaption(WindowHandle window, ScreenRect from, ScreenRect to) override {
-        log.push_back("AnimateCaption " + Name(window) + " " + Name(from) + " " + Name(to));
+    void RestoreWindow(WindowHandle window, std::optional<ScreenRect> animateFrom) override {
+        log.push_back("RestoreWindow " + Name(window) + (animateFrom ? " from " + Name(*animateFrom) : ""));
     }
     std::optional<ScreenRect> IconRect() override {
         log.emplace_back("IconRect");
@@ -148,19 +131,6 @@ public:
         log.emplace_back("WorkArea");
         return workArea;
     }
-    void SetParent(WindowHandle window, WindowHandle parent) override {
-        log.push_back("SetParent " + Name(window) + " " + Name(parent));
-    }
-    void SetVisibleStyle(WindowHandle window, bool visible) override {
-        log.push_back("SetVisibleStyle " + Name(window) + (visible ? " 1" : " 0"));
-    }
-    void RedrawWindow(WindowHandle window) override {
-        log.push_back("RedrawWindow " + Name(window));
-    }
-    void SetActiveWindow(WindowHandle window) override {
-        log.push_back("SetActiveWindow " + Name(window));
-    }
-
     // The icon calls of one kind.
     std::vector<NotifyIconData> Calls(const std::string& op) const {
         std::vector<NotifyIconData> found;
@@ -186,7 +156,6 @@ private:
         return accept;
     }
 
-    std::uintptr_t nextWindow_ = 500;
 };
 
 }  // namespace velmora::test

@@ -17,12 +17,6 @@ constexpr WindowHandle kDialog{7};
 
 class TrayHidingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        CSystemTray::ResetClassState();
-        shell.rects[kDialog] = {100, 100, 400, 300};
-    }
-    void TearDown() override { CSystemTray::ResetClassState(); }
-
     FakeTrayShell shell;
 };
 
@@ -56,54 +50,34 @@ TEST_F(TrayHidingTest, TheIconsOwnRectangleWinsOverEveryStandIn) {
     EXPECT_EQ(CSystemTray::FindTrayRect(shell), (ScreenRect{700, 576, 722, 598}));
 }
 
-TEST_F(TrayHidingTest, HideAnimatesThenReparentsAndClearsTheVisibleStyle) {
-    CSystemTray::HideToTray(shell, kDialog, 0);
-    const WindowHandle hidden = CSystemTray::HiddenParentWindow();
-    ASSERT_NE(hidden, WindowHandle::None);
-    EXPECT_EQ(shell.log, (Log{"MinimizeAnimationEnabled", "WindowRect 7", "IconRect", "TaskbarPosition",
-                              "WorkArea", "AnimateCaption 7 (100,100,400,300) (650,540,800,570)",
-                              "CreateHiddenParentWindow", "SetParent 7 " + FakeTrayShell::Name(hidden),
-                              "SetVisibleStyle 7 0"}));
-}
-
 TEST_F(TrayHidingTest, AnimationSettingAndForce) {
     struct Case {
         const char* name;
         bool setting;
         int force;
-        bool asked;
         bool animated;
     };
     const Case cases[] = {
-        {"setting on", true, 0, true, true},
-        {"setting off", false, 0, true, false},
-        {"setting off, forced", false, 1, false, true},
-        {"any nonzero force", false, -3, false, true},
+        {"setting on", true, 0, true},
+        {"setting off", false, 0, false},
+        {"setting off, forced", false, 1, true},
+        {"any nonzero force", false, -3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const bool hide : {true, false}) {
-            SCOPED_TRACE(hide ? "hide" : "restore");
-            CSystemTray::ResetClassState();
-            FakeTrayShell local;
-            local.animationEnabled = c.setting;
-            if (hide) {
-                CSystemTray::HideToTray(local, kDialog, c.force);
-            } else {
-                CSystemTray::RestoreFromTray(local, kDialog, c.force);
-            }
-            auto count = [&](const std::string& prefix) {
-                std::size_t n = 0;
-                for (const std::string& call : local.log) n += call.rfind(prefix, 0) == 0 ? 1U : 0U;
-                return n;
-            };
-            EXPECT_EQ(count("MinimizeAnimationEnabled"), c.asked ? 1U : 0U);
-            EXPECT_EQ(count("AnimateCaption"), c.animated ? 1U : 0U);
-            EXPECT_EQ(count("IconRect"), c.animated ? 1U : 0U);
-            // Hidden or restored in full either way.
-            EXPECT_EQ(count(hide ? "SetVisibleStyle 7 0" : "SetVisibleStyle 7 1"), 1U);
-            EXPECT_EQ(count("SetParent 7"), 1U);
+        FakeTrayShell local;
+        local.animationEnabled = c.setting;
+        CSystemTray::HideToTray(local, kDialog, c.force);
+        CSystemTray::RestoreFromTray(local, kDialog, c.force);
+        // Hidden and restored in full either way; the outline runs between the
+        // window and the work area's corner (no icon rectangle, no panel here).
+        const Log expected = c.animated ? Log{"HideWindow 7 to (650,540,800,570)", "RestoreWindow 7 from (650,540,800,570)"}
+                                        : Log{"HideWindow 7", "RestoreWindow 7"};
+        Log seen;
+        for (const std::string& call : local.log) {
+            if (call.rfind("HideWindow", 0) == 0 || call.rfind("RestoreWindow", 0) == 0) seen.push_back(call);
         }
+        EXPECT_EQ(seen, expected);
     }
 }
 
@@ -111,69 +85,17 @@ TEST_F(TrayHidingTest, WithoutAHostShowingTheIconTheWindowIsMinimisedNotHidden) 
     // Hidden with no icon on show, the window could never be brought back.
     for (const int force : {0, 1}) {
         SCOPED_TRACE(force);
-        CSystemTray::ResetClassState();
         FakeTrayShell local;
         local.iconShown = false;
         CSystemTray::HideToTray(local, kDialog, force);
         EXPECT_EQ(local.log, Log{"MinimizeWindow 7"});
-        EXPECT_EQ(CSystemTray::HiddenParentWindow(), WindowHandle::None);
     }
 }
 
-TEST_F(TrayHidingTest, SecondHideReusesTheHiddenWindow) {
-    CSystemTray::HideToTray(shell, kDialog, 0);
-    const WindowHandle hidden = CSystemTray::HiddenParentWindow();
-    shell.ClearRecords();
+TEST_F(TrayHidingTest, RestoreWorksOnAWindowNeverHidden) {
     shell.animationEnabled = false;
-
-    CSystemTray::HideToTray(shell, kDialog, 0);
-
-    EXPECT_EQ(CSystemTray::HiddenParentWindow(), hidden);
-    EXPECT_EQ(shell.log, (Log{"MinimizeAnimationEnabled", "IsWindow " + FakeTrayShell::Name(hidden),
-                              "SetParent 7 " + FakeTrayShell::Name(hidden), "SetVisibleStyle 7 0"}));
-}
-
-TEST_F(TrayHidingTest, HiddenWindowIsMadeAgainWhenItIsGone) {
-    EXPECT_EQ(CSystemTray::ReparentToHiddenWindow(shell, kDialog), 1);
-    const WindowHandle first = CSystemTray::HiddenParentWindow();
-    shell.liveWindows.erase(first);
-    EXPECT_EQ(CSystemTray::ReparentToHiddenWindow(shell, kDialog), 1);
-    EXPECT_NE(CSystemTray::HiddenParentWindow(), first);
-    EXPECT_EQ(shell.log.back(), "SetParent 7 " + FakeTrayShell::Name(CSystemTray::HiddenParentWindow()));
-}
-
-TEST_F(TrayHidingTest, HiddenWindowThatCannotBeMadeLeavesTheParentButStillHides) {
-    shell.canCreateHiddenParent = false;
-    shell.animationEnabled = false;
-    EXPECT_EQ(CSystemTray::ReparentToHiddenWindow(shell, kDialog), 0);
-    shell.ClearRecords();
-    CSystemTray::HideToTray(shell, kDialog, 0);
-    EXPECT_EQ(shell.log, (Log{"MinimizeAnimationEnabled", "CreateHiddenParentWindow", "SetVisibleStyle 7 0"}));
-}
-
-TEST_F(TrayHidingTest, RestoreReadsTheRectangleWhileHiddenThenShowsActivatesAndRaises) {
-    shell.animationEnabled = false;
-    CSystemTray::HideToTray(shell, kDialog, 0);
-    const std::string hidden = FakeTrayShell::Name(CSystemTray::HiddenParentWindow());
-    shell.ClearRecords();
-    shell.animationEnabled = true;
-
     CSystemTray::RestoreFromTray(shell, kDialog, 0);
-
-    EXPECT_EQ(shell.log,
-              (Log{"MinimizeAnimationEnabled", "WindowRect 7", "IconRect", "TaskbarPosition", "WorkArea",
-                   "SetParent 7 0", "AnimateCaption 7 (650,540,800,570) (100,100,400,300)",
-                   "SetVisibleStyle 7 1", "RedrawWindow 7", "IsWindow " + hidden, "SetActiveWindow " + hidden,
-                   "SetActiveWindow 7", "SetForegroundWindow 7"}));
-}
-
-TEST_F(TrayHidingTest, RestoreOfAWindowNeverHiddenStillAnimatesAndActivates) {
-    CSystemTray::RestoreFromTray(shell, kDialog, 0);
-    EXPECT_EQ(shell.log,
-              (Log{"MinimizeAnimationEnabled", "WindowRect 7", "IconRect", "TaskbarPosition", "WorkArea",
-                   "SetParent 7 0", "AnimateCaption 7 (650,540,800,570) (100,100,400,300)",
-                   "SetVisibleStyle 7 1", "RedrawWindow 7", "SetActiveWindow 7", "SetForegroundWindow 7"}));
-    EXPECT_EQ(CSystemTray::HiddenParentWindow(), WindowHandle::None) << "restore makes no hidden window";
+    EXPECT_EQ(shell.log.back(), "RestoreWindow 7");
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ constexpr std::string_view kStartText = "Right click For Options";
 
 class TrayIconTest : public ::testing::Test {
 protected:
-    void SetUp() override { CSystemTray::ResetClassState(); }
-    void TearDown() override { CSystemTray::ResetClassState(); }
 
     // The dialog's own creation call.
     static int CreateAsTheDialogDoes(CSystemTray& tray, bool hidden = false) {
@@ -72,7 +70,7 @@ TEST_F(TrayIconTest, ConstructionAsksForBalloonsAndStartsNotAdded) {
 
 TEST_F(TrayIconTest, CreateAddsIconWithTipAndFirstBalloon) {
     CSystemTray tray(shell);
-    EXPECT_EQ(CSystemTray::TooltipCapacity(), 64);
+    EXPECT_EQ(tray.TooltipCapacity(), 64);
 
     EXPECT_EQ(CreateAsTheDialogDoes(tray), 1);
 
@@ -96,7 +94,7 @@ TEST_F(TrayIconTest, CreateAddsIconWithTipAndFirstBalloon) {
     EXPECT_EQ(tray.AddFlags(), 23U);
     EXPECT_EQ(tray.IconHidden(), 0);
     EXPECT_EQ(tray.IconRemoved(), 0);
-    EXPECT_EQ(CSystemTray::TooltipCapacity(), 128);
+    EXPECT_EQ(tray.TooltipCapacity(), 128);
     EXPECT_EQ(shell.sink, &tray);
 }
 
@@ -142,7 +140,6 @@ TEST_F(TrayIconTest, CreateOutcomes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CSystemTray::ResetClassState();
         FakeTrayShell local;
         local.iconsAvailable = c.icons;
         local.balloonsAvailable = c.balloons;
@@ -169,7 +166,7 @@ TEST_F(TrayIconTest, TooOldPlatformLeavesTheObjectAsConstructed) {
     EXPECT_EQ(CreateAsTheDialogDoes(tray), 0);
     EXPECT_EQ(tray.IconData(), NotifyIconData{});
     EXPECT_EQ(tray.Window(), WindowHandle::None);
-    EXPECT_EQ(CSystemTray::TooltipCapacity(), 64);
+    EXPECT_EQ(tray.TooltipCapacity(), 64);
     EXPECT_EQ(tray.SetTip("x"), 0);
     EXPECT_EQ(tray.DeleteIcon(), 1);
     EXPECT_TRUE(shell.iconCalls.empty());

@@ -19,8 +19,6 @@ constexpr unsigned kNoSuchMenu = 130;
 
 class TrayMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { CSystemTray::ResetClassState(); }
-    void TearDown() override { CSystemTray::ResetClassState(); }
 
     // Creates the icon with the given id and forgets the calls this made.
     void Create(CSystemTray& tray, unsigned iconId = res::IDR_TRAY_MENU) {
