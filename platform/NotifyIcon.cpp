@@ -145,7 +145,9 @@ void NotifyIcon::PushToolTip() {
 void NotifyIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::Context:
-            Q_EMIT mouseMessage(WM_RBUTTONUP);
+            // Our menu runs its own loop until it closes: a host that asked for it
+            // over D-Bus (ContextMenu) gets its answer first.
+            QMetaObject::invokeMethod(this, [this] { Q_EMIT mouseMessage(WM_RBUTTONUP); }, Qt::QueuedConnection);
             break;
         case QSystemTrayIcon::DoubleClick:
             Q_EMIT mouseMessage(WM_LBUTTONDBLCLK);

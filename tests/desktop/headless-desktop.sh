@@ -5,7 +5,8 @@
 #   headless-desktop.sh [options] [--] command [args...]
 #
 # Started in this order, each waited for before the next:
-#   Xvfb on a free display (-displayfd), unix socket only;
+#   Xvfb on a free display (-displayfd), unix socket only (with --wayland: sway,
+#   headless, started after the bus; with --tray sni its bar is the tray host);
 #   a private session bus (dbus-daemon, no service activation) with DISPLAY set;
 #   dunst as the notification server (unless --no-notifications);
 #   the tray host: --tray sni (our own StatusNotifierWatcher, see --sni-watcher),
@@ -23,6 +24,8 @@
 #   --sound                  start pulseaudio with a null sink
 #   --timeout SECONDS        stop the command after this long (default 600)
 #   --screen WxHxD           Xvfb screen (default 1280x800x24)
+#   --wayland                a headless sway instead of Xvfb: the command runs with
+#                            QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY and SWAYSOCK, no DISPLAY
 set -euo pipefail
 
 tray=none
@@ -31,6 +34,7 @@ sound=0
 timeout_s=600
 screen=1280x800x24
 sni_watcher=${VELMORA_SNI_WATCHER:-}
+wayland=0
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -40,6 +44,7 @@ while [ $# -gt 0 ]; do
     --sound) sound=1; shift ;;
     --timeout) timeout_s=$2; shift 2 ;;
     --screen) screen=$2; shift 2 ;;
+    --wayland) wayland=1; shift ;;
     --) shift; break ;;
     -*) echo "headless-desktop: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -106,12 +111,14 @@ name_owned() {
 }
 
 # ---- X server on a free display
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$workdir/display" \
-  >"$workdir/xvfb.log" 2>&1 &
-started $! Xvfb
-wait_for "Xvfb" 20 test -s "$workdir/display"
-export DISPLAY=":$(head -n1 "$workdir/display")"
-wait_for "the X display" 20 xdpyinfo
+if [ "$wayland" = 0 ]; then
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$workdir/display" \
+    >"$workdir/xvfb.log" 2>&1 &
+  started $! Xvfb
+  wait_for "Xvfb" 20 test -s "$workdir/display"
+  export DISPLAY=":$(head -n1 "$workdir/display")"
+  wait_for "the X display" 20 xdpyinfo
+fi
 
 # ---- a private session bus, started after DISPLAY is known
 mkdir -p "$workdir/runtime"
@@ -137,6 +144,33 @@ started $! dbus-daemon
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/bus"
 wait_for "the session bus" 20 name_owned org.freedesktop.DBus
 
+# ---- sway, headless, on the bus; with --tray sni its bar hosts the tray
+if [ "$wayland" = 1 ]; then
+  size=${screen%x*}
+  {
+    echo "xwayland disable"
+    echo "output HEADLESS-1 resolution $size"
+    if [ "$tray" = sni ]; then
+      echo "bar {"
+      echo "  tray_output *"
+      echo "  status_command while :; do sleep 3600; done"
+      echo "}"
+    fi
+  } >"$workdir/sway.conf"
+  unset SWAYSOCK WAYLAND_DISPLAY DISPLAY || true
+  as_user=()
+  # sway refuses to run as root: a user namespace makes it an ordinary user.
+  [ "$(id -u)" = 0 ] && as_user=(unshare --user --map-user=1000 --map-group=1000)
+  WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    "${as_user[@]}" sway -c "$workdir/sway.conf" >"$workdir/sway.log" 2>&1 &
+  started $! sway
+  wait_for "sway" 20 sh -c 'ls "$XDG_RUNTIME_DIR" | grep -q "^sway-ipc" && ls "$XDG_RUNTIME_DIR" | grep -q "^wayland-[0-9]*$"'
+  WAYLAND_DISPLAY=$(ls "$XDG_RUNTIME_DIR" | grep '^wayland-[0-9]*$' | head -n1)
+  SWAYSOCK=$XDG_RUNTIME_DIR/$(ls "$XDG_RUNTIME_DIR" | grep '^sway-ipc' | head -n1)
+  export WAYLAND_DISPLAY SWAYSOCK
+  wait_for "sway's output" 20 swaymsg -t get_outputs
+fi
+
 # ---- notification server, started explicitly (the bus activates nothing)
 if [ "$notifications" = 1 ]; then
   : >"$workdir/dunstrc"
@@ -149,12 +183,17 @@ fi
 case "$tray" in
   none) ;;
   sni)
-    [ -x "$sni_watcher" ] || { log "--tray sni needs --sni-watcher PATH"; exit 2; }
-    "$sni_watcher" >"$workdir/sni-watcher.log" 2>&1 &
-    started $! sni-watcher
-    wait_for "the StatusNotifierWatcher" 20 name_owned org.kde.StatusNotifierWatcher
+    if [ "$wayland" = 1 ]; then
+      wait_for "the bar's StatusNotifierWatcher" 20 name_owned org.kde.StatusNotifierWatcher
+    else
+      [ -x "$sni_watcher" ] || { log "--tray sni needs --sni-watcher PATH"; exit 2; }
+      "$sni_watcher" >"$workdir/sni-watcher.log" 2>&1 &
+      started $! sni-watcher
+      wait_for "the StatusNotifierWatcher" 20 name_owned org.kde.StatusNotifierWatcher
+    fi
     ;;
   xembed)
+    [ "$wayland" = 0 ] || { log "--tray xembed needs X11"; exit 2; }
     trayer --edge bottom --align right --widthtype request --height 24 \
       --SetDockType true --SetPartialStrut true --transparent false \
       >"$workdir/trayer.log" 2>&1 &
@@ -181,8 +220,12 @@ PA
 fi
 
 export VELMORA_DESKTOP_DIR="$workdir"
-unset WAYLAND_DISPLAY || true
-export QT_QPA_PLATFORM=xcb
+if [ "$wayland" = 1 ]; then
+  export QT_QPA_PLATFORM=wayland
+else
+  unset WAYLAND_DISPLAY || true
+  export QT_QPA_PLATFORM=xcb
+fi
 
 # ---- the command, with a deadline; it runs in the background so that our traps fire
 timeout --signal=TERM --kill-after=10 "$timeout_s" "$@" </dev/null &

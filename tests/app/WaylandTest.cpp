@@ -1,0 +1,117 @@
+// The real program on a headless Wayland desktop (sway, run through
+// headless-desktop.sh --wayland --tray sni): its window, its StatusNotifierItem
+// at the bar, the start-up notification, hiding into the tray and back, Exit,
+// and nothing said on standard error along the way.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "tests/desktop/NotifyRecorder.h"
+#include "tests/desktop/SniProbe.h"
+#include "tests/desktop/WaitFor.h"
+
+namespace velmora {
+namespace {
+
+using testdesktop::SniProbe;
+using testdesktop::WaitFor;
+
+// sway's tree, as swaymsg prints it.
+QJsonObject SwayTree() {
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {"-r", "-t", "get_tree"});
+    swaymsg.waitForFinished(10000);
+    return QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
+}
+
+// The program's main window as sway holds it (mapped, on a workspace); empty when none.
+QJsonObject MainWindowNode(const QJsonObject& node) {
+    if (node.value("app_id").toString() == QLatin1String("velmora-timer") &&
+        node.value("name").toString() == QLatin1String("Velmora Timer")) {
+        return node;
+    }
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(children).toArray()) {
+            if (QJsonObject found = MainWindowNode(child.toObject()); !found.isEmpty()) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+bool MainWindowShown() { return !MainWindowNode(SwayTree()).isEmpty(); }
+
+TEST(ProgramOnWayland, ShowsHidesRestoresAndExitsWithoutAWordOnStandardError) {
+    ASSERT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland") << "run inside headless-desktop.sh --wayland --tray sni";
+    ASSERT_FALSE(qgetenv("SWAYSOCK").isEmpty());
+    testdesktop::NotifyRecorder notes;
+    ASSERT_TRUE(notes.Start());
+    QTemporaryDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(VELMORA_TIMER_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted(30000));
+
+    EXPECT_TRUE(WaitFor(MainWindowShown)) << "no window";
+    SniProbe probe;
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = probe.Items();
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty();
+    })) << "no item at the bar";
+    EXPECT_TRUE(WaitFor([&] {
+        for (const testdesktop::RecordedNotify& call : notes.Calls()) {
+            if (call.summary == QLatin1String("Velmora Timer")) {
+                return true;
+            }
+        }
+        return false;
+    })) << "no start-up notification";
+
+    // A click on the item (Activate) runs the default: Minimize, then Maximize.
+    ASSERT_TRUE(probe.Activate(item));
+    EXPECT_TRUE(WaitFor([] { return !MainWindowShown(); })) << "not hidden";
+    testdesktop::Settle(1000);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    ASSERT_TRUE(probe.Activate(item));
+    EXPECT_TRUE(WaitFor(MainWindowShown)) << "not restored";
+    EXPECT_TRUE(WaitFor([] { return MainWindowNode(SwayTree()).value("focused").toBool(); })) << "not active";
+
+    // Exit from the bar's menu: status 0, the item gone.
+    bool clicked = false;
+    for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
+        QString label = entry.label;
+        label.remove(QRegularExpression(QStringLiteral("^\\x{2022} ")));
+        if (label == QLatin1String("Exit")) {
+            clicked = probe.ClickMenuEntry(item, entry.id);
+        }
+    }
+    ASSERT_TRUE(clicked);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return probe.Items().isEmpty(); }));
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()).toStdString(), "");
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
