@@ -56,11 +56,8 @@ int CTimerApp::InitInstance(const std::string& argumentText) {
                                       trayIcon});
     // The main window receives the tray's commands.
     trayShell.SetMainWindow(&dialog);
-    QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog, [&dialog](QWidget* window, unsigned command) {
-        if (window == &dialog) {
-            dialog.OnTrayCommand(command);
-        }
-    });
+    QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog,
+                     [&dialog](unsigned command) { dialog.OnTrayCommand(command); });
     QObject::connect(&trayShell, &QtTrayShell::trayIconLost, &dialog, [&dialog] { dialog.OnTrayIconLost(); });
     QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 

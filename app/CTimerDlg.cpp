@@ -120,7 +120,7 @@ void CTimerDlg::OnInitDialog() {
     }
     UpdateData(false);
 
-    m_tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, kTrayTip, m_services.trayIcon, res::IDR_TRAY_MENU, false,
+    m_tray.CreateIcon(res::WM_TRAY_NOTIFY, kTrayTip, m_services.trayIcon, res::IDR_TRAY_MENU, false,
                       kStartBalloonText, kStartBalloonTitle, kBalloonWarning, kStartBalloonSeconds);
 
     ApplyCommandLine();
@@ -230,7 +230,7 @@ void CTimerDlg::OnExit() {
 }
 
 void CTimerDlg::OnMinimize() {
-    CSystemTray::HideToTray(m_services.trayShell, OwnWindow(), 0);
+    CSystemTray::HideToTray(m_services.trayShell, 0);
     m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
 }
 
@@ -241,7 +241,7 @@ bool CTimerDlg::OnUpdateMinimize() {
 
 bool CTimerDlg::OnUpdateMaximize() {
     LeaveMinimizedState();
-    CSystemTray::RestoreFromTray(m_services.trayShell, OwnWindow(), 0);
+    CSystemTray::RestoreFromTray(m_services.trayShell, 0);
     m_tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
     return !isMinimized() && !isVisible();
 }
@@ -355,8 +355,6 @@ void CTimerDlg::contextMenuEvent(QContextMenuEvent* event) {
         OnSysCommand(chosen->data().toUInt());
     }
 }
-
-WindowHandle CTimerDlg::OwnWindow() const { return m_services.trayShell.MainWindow(); }
 
 void CTimerDlg::LeaveMinimizedState() {
     if (windowState().testFlag(Qt::WindowMinimized)) {

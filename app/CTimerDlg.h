@@ -98,7 +98,6 @@ protected:
 private:
     void ConnectControls();
     void OpenAboutBox();
-    WindowHandle OwnWindow() const;
     // Clears the minimised state without the window menu's reaction to it.
     void LeaveMinimizedState();
     // A save's outcome, on the user-interface thread: a cause of failure is told once.

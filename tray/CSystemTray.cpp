@@ -28,12 +28,12 @@ CSystemTray::CSystemTray(ITrayShell& shell) : m_shell(shell) {
 
 CSystemTray::~CSystemTray() {
     DeleteIcon();
-    if (m_window != WindowHandle::None) {
-        m_shell.DestroyWindow(m_window);
+    if (m_listening) {
+        m_shell.Listen(nullptr);
     }
 }
 
-int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_view tip,
+int CSystemTray::CreateIcon(unsigned message, std::string_view tip,
                             IconHandle icon, unsigned id, bool hidden,
                             std::optional<std::string_view> balloonText,
                             std::optional<std::string_view> balloonTitle,
@@ -44,13 +44,11 @@ int CSystemTray::CreateIcon(WindowHandle parent, unsigned message, std::string_v
     }
     m_tooltipCapacity = 128;
 
-    // Whether the window came about is not examined: without it the record names
-    // no window and the add goes ahead all the same.
-    if (m_window == WindowHandle::None) {
-        m_window = m_shell.CreateMessageWindow(*this);
+    if (!m_listening) {
+        m_shell.Listen(this);
+        m_listening = true;
     }
 
-    m_nid.hWnd = parent != WindowHandle::None ? parent : m_window;
     m_nid.uID = id;
     m_nid.hIcon = icon;
     m_nid.uCallbackMessage = message;

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "tray/Handles.h"
-#include "tray/ITrayMessageSink.h"
+#include "tray/ITrayEvents.h"
 #include "tray/ITrayShell.h"
 #include "tray/NotifyIconData.h"
 #include "tray/ScreenGeometry.h"
 #include "tray/TrayMenu.h"
+#include "tray/TrayMessages.h"
 
 namespace velmora {
 
@@ -20,10 +21,10 @@ namespace velmora {
 // construction, which must outlive it. Hiding and restoring need no tray
 // object: they take the shell as their first argument. All state is the
 // object's own.
-class CSystemTray : public ITrayMessageSink {
+class CSystemTray : public ITrayEvents {
 public:
     explicit CSystemTray(ITrayShell& shell);
-    // Removes the icon and destroys the tray's own window.
+    // Removes the icon and stops listening to the desktop.
     ~CSystemTray() override;
     CSystemTray(const CSystemTray&) = delete;
     CSystemTray& operator=(const CSystemTray&) = delete;
@@ -32,10 +33,10 @@ public:
 
     // ---- The icon
 
-    // Creates the tray's window and adds the icon, with a first balloon where
-    // balloons are available. 0 when icons are unavailable; 1 for a hidden creation
-    // without icon states; else the shell's answer to the add (1 or 0).
-    int CreateIcon(WindowHandle parent, unsigned message, std::string_view tip, IconHandle icon,
+    // Starts listening to the desktop and adds the icon, with a first balloon
+    // where balloons are available. 0 when icons are unavailable; 1 for a hidden
+    // creation without icon states; else the shell's answer to the add (1 or 0).
+    int CreateIcon(unsigned message, std::string_view tip, IconHandle icon,
                    unsigned id, bool hidden, std::optional<std::string_view> balloonText,
                    std::optional<std::string_view> balloonTitle, std::uint32_t balloonKind,
                    unsigned timeoutSeconds);
@@ -52,9 +53,13 @@ public:
     // ---- What the desktop tells the tray
 
     // Re-adds a present icon with its creation flags; always 0.
-    int OnShellRestarted(std::uintptr_t first, std::intptr_t second) override;
+    virtual int OnShellRestarted(std::uintptr_t first, std::intptr_t second);
     // Re-adds a present icon when the work area changed (SPI_SETWORKAREA).
-    void OnSettingChange(unsigned code, std::string_view section) override;
+    virtual void OnSettingChange(unsigned code, std::string_view section);
+    void OnHostAppeared() override { OnShellRestarted(0, 0); }
+    void OnIconActivated() override { OnTrayMessage(m_nid.uID, WM_LBUTTONDBLCLK); }
+    void OnMenuRequested() override { OnTrayMessage(m_nid.uID, WM_RBUTTONUP); }
+    void OnWorkAreaChanged() override { OnSettingChange(SPI_SETWORKAREA, ""); }
 
     // ---- Mouse events and menu
 
@@ -63,7 +68,7 @@ public:
     // the pick goes to the main window. Double-click: the default command is
     // posted to the main window. 0 when the event is for another icon or nothing
     // could be done; else 1.
-    int OnTrayMessage(std::uintptr_t id, std::intptr_t event) override;
+    virtual int OnTrayMessage(std::uintptr_t id, std::intptr_t event);
     // Called with the popup just before it is shown; does nothing here.
     virtual void PrepareTrayMenu(TrayMenu& popup);
     // Sets the menu's default item: a position when byPosition is 1, else a
@@ -73,14 +78,14 @@ public:
 
     // ---- Hiding a window into the tray and restoring it (no tray object needed)
 
-    // Takes the window off the screen and off the taskbar, after an outline of
+    // Takes the main window off the screen and off the taskbar, after an outline of
     // it has moved towards the tray (when the animation setting is on or force is
     // nonzero). Only while a tray host shows our icon: otherwise nothing could
     // bring the window back, and it is minimised the ordinary way instead.
-    static void HideToTray(ITrayShell& shell, WindowHandle window, int force);
+    static void HideToTray(ITrayShell& shell, int force);
     // The reverse: an outline from the tray to the window (same test), then the
     // window shown, repainted, raised and active.
-    static void RestoreFromTray(ITrayShell& shell, WindowHandle window, int force);
+    static void RestoreFromTray(ITrayShell& shell, int force);
     // Where the icon sits: its own rectangle where the host tells it, else a
     // stand-in at the panel's end or the work area's corner.
     static ScreenRect FindTrayRect(ITrayShell& shell);
@@ -92,7 +97,7 @@ public:
     // ---- State, read-only
 
     const NotifyIconData& IconData() const { return m_nid; }
-    WindowHandle Window() const { return m_window; }
+    bool Listening() const { return m_listening; }
     int Available() const { return m_bAvailable; }
     int IconHidden() const { return m_bIconHidden; }
     int IconRemoved() const { return m_bIconRemoved; }
@@ -113,7 +118,7 @@ private:
                      std::uint32_t kind, unsigned seconds);
 
     ITrayShell& m_shell;
-    WindowHandle m_window = WindowHandle::None;  // the tray's own window
+    bool m_listening = false;  // the desktop's events come here
     NotifyIconData m_nid{};
     int m_bAvailable = 0;
     int m_bIconHidden = 1;

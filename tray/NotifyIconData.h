@@ -29,10 +29,9 @@ inline constexpr std::uint32_t NIIF_ERROR = 3;
 // the shell passes it whole and uFlags says which fields that call sets.
 // Text fields hold UTF-8 and always end with a zero byte.
 struct NotifyIconData {
-    WindowHandle hWnd = WindowHandle::None;  // receives uCallbackMessage
     unsigned uID = 0;                        // the icon's id
     unsigned uFlags = 0;                     // NIF_* bits
-    unsigned uCallbackMessage = 0;           // message sent to hWnd for mouse events
+    unsigned uCallbackMessage = 0;           // the owner's number for the icon's events
     IconHandle hIcon = IconHandle::None;
     std::array<char, 128> szTip{};           // tooltip
     std::uint32_t dwState = 0;               // NIS_* bits

@@ -18,32 +18,33 @@ constexpr int kCornerHeight = 30;
 
 }  // namespace
 
-void CSystemTray::HideToTray(ITrayShell& shell, WindowHandle window, int force) {
+void CSystemTray::HideToTray(ITrayShell& shell, int force) {
     if (!shell.TrayIconShown()) {
-        shell.MinimizeWindow(window);
+        shell.MinimizeWindow();
         return;
     }
     std::optional<ScreenRect> to;
     if (AnimationRuns(shell, force)) {
         to = FindTrayRect(shell);
     }
-    shell.HideWindow(window, to);
+    shell.HideWindow(to);
 }
 
-void CSystemTray::RestoreFromTray(ITrayShell& shell, WindowHandle window, int force) {
+void CSystemTray::RestoreFromTray(ITrayShell& shell, int force) {
     std::optional<ScreenRect> from;
     if (AnimationRuns(shell, force)) {
         from = FindTrayRect(shell);
     }
-    shell.RestoreWindow(window, from);
+    shell.RestoreWindow(from);
 }
 
 ScreenRect CSystemTray::FindTrayRect(ITrayShell& shell) {
-    if (const std::optional<ScreenRect> icon = shell.IconRect()) {
-        return *icon;
+    const DesktopGeometry geometry = shell.Geometry();
+    if (geometry.icon) {
+        return *geometry.icon;
     }
 
-    if (const std::optional<AppBarPosition> bar = shell.TaskbarPosition()) {
+    if (const std::optional<AppBarPosition>& bar = geometry.panel) {
         const ScreenRect& r = bar->rect;
         switch (bar->edge) {
             case AppBarEdge::Left:
@@ -56,7 +57,7 @@ ScreenRect CSystemTray::FindTrayRect(ITrayShell& shell) {
         // Any other edge value tells nothing usable: fall back to the work area.
     }
 
-    ScreenRect rect = shell.WorkArea();
+    ScreenRect rect = geometry.workArea;
     rect.left = rect.right - kCornerWidth;
     rect.top = rect.bottom - kCornerHeight;
     return rect;

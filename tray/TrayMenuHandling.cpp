@@ -11,7 +11,7 @@ std::optional<TrayMenu> CSystemTray::LoadTrayMenu() const {
 void CSystemTray::AnnounceMenuDefault() {
     if (std::optional<TrayMenu> popup = LoadTrayMenu()) {
         popup->SetDefaultItem(m_nDefaultItem, m_bDefaultByPosition == 1);
-        m_shell.MenuDefaultChanged(m_nid, *popup);
+        m_shell.SetHostMenu(*popup);
     }
 }
 
@@ -19,10 +19,6 @@ void CSystemTray::PrepareTrayMenu(TrayMenu& /*popup*/) {}
 
 int CSystemTray::OnTrayMessage(std::uintptr_t id, std::intptr_t event) {
     if (id != m_nid.uID) {
-        return 0;
-    }
-    const WindowHandle target = m_shell.MainWindow();
-    if (target == WindowHandle::None) {
         return 0;
     }
     const auto mouse = static_cast<unsigned>(static_cast<std::uintptr_t>(event) & 0xFFFFU);
@@ -34,14 +30,11 @@ int CSystemTray::OnTrayMessage(std::uintptr_t id, std::intptr_t event) {
         }
         popup->SetDefaultItem(m_nDefaultItem, m_bDefaultByPosition == 1);
         PrepareTrayMenu(*popup);
-        const ScreenPoint cursor = m_shell.CursorPosition();
-        m_shell.SetForegroundWindow(target);
-        m_shell.TrackPopupMenu(*popup, cursor, target);
+        m_shell.PopUpMenu(*popup);
         return 1;
     }
 
     if (mouse == WM_LBUTTONDBLCLK) {
-        m_shell.SetForegroundWindow(target);
         unsigned command = m_nDefaultItem;
         if (m_bDefaultByPosition == 1) {
             const std::optional<TrayMenu> popup = LoadTrayMenu();
@@ -56,7 +49,7 @@ int CSystemTray::OnTrayMessage(std::uintptr_t id, std::intptr_t event) {
             }
             command = *atPosition;
         }
-        m_shell.PostCommand(target, command);
+        m_shell.PostCommand(command);
         return 1;
     }
 
@@ -78,7 +71,7 @@ int CSystemTray::SetDefaultMenuItem(unsigned item, int byPosition) {
         return 0;
     }
     popup->SetDefaultItem(item, normalized == 1);
-    m_shell.MenuDefaultChanged(m_nid, *popup);
+    m_shell.SetHostMenu(*popup);
     return 1;
 }
 

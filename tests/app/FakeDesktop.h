@@ -74,9 +74,6 @@ public:
 // tray's hiding and restoring hide and show it. Calls are logged in order.
 class FakeTrayShell final : public ITrayShell {
 public:
-    static constexpr WindowHandle kMainWindow{7};
-    static constexpr WindowHandle kMessageWindow{100};
-
     QWidget* window = nullptr;
     std::vector<std::string> log;
     std::vector<NotifyIconData> added;
@@ -131,32 +128,27 @@ public:
         iconShown = false;
         return was;
     }
-    WindowHandle CreateMessageWindow(ITrayMessageSink&) override { return kMessageWindow; }
-    void DestroyWindow(WindowHandle) override {}
-    WindowHandle MainWindow() override { return kMainWindow; }
-    ScreenPoint CursorPosition() override { return {}; }
-    void SetForegroundWindow(WindowHandle) override {}
-    void TrackPopupMenu(const TrayMenu&, ScreenPoint, WindowHandle) override {}
-    void PostCommand(WindowHandle, unsigned) override {}
+    void Listen(ITrayEvents*) override {}
+    void SetHostMenu(const TrayMenu&) override {}
+    void PopUpMenu(const TrayMenu&) override {}
+    void PostCommand(unsigned) override {}
     bool TrayIconShown() override { return trayIconShown; }
-    void MinimizeWindow(WindowHandle handle) override {
-        if (handle == kMainWindow && window != nullptr) {
+    void MinimizeWindow() override {
+        if (window != nullptr) {
             log.emplace_back("Minimize");
             window->showMinimized();
         }
     }
     bool MinimizeAnimationEnabled() override { return false; }
-    std::optional<ScreenRect> IconRect() override { return std::nullopt; }
-    std::optional<AppBarPosition> TaskbarPosition() override { return std::nullopt; }
-    ScreenRect WorkArea() override { return {0, 0, 800, 600}; }
-    void HideWindow(WindowHandle handle, std::optional<ScreenRect>) override {
-        if (handle == kMainWindow && window != nullptr) {
+    DesktopGeometry Geometry() override { return {std::nullopt, std::nullopt, {0, 0, 800, 600}}; }
+    void HideWindow(std::optional<ScreenRect>) override {
+        if (window != nullptr) {
             log.emplace_back("Hide");
             window->hide();
         }
     }
-    void RestoreWindow(WindowHandle handle, std::optional<ScreenRect>) override {
-        if (handle == kMainWindow && window != nullptr) {
+    void RestoreWindow(std::optional<ScreenRect>) override {
+        if (window != nullptr) {
             log.emplace_back("Restore");
             window->show();
         }

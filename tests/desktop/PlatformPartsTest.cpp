@@ -168,7 +168,7 @@ TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {
     QtTrayShell shell;
     EXPECT_FALSE(shell.NotifyIconsAvailable());  // the offscreen platform has no tray
     CSystemTray tray(shell);
-    EXPECT_EQ(tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "tip", shell.IconOf(QIcon()),
+    EXPECT_EQ(tray.CreateIcon(res::WM_TRAY_NOTIFY, "tip", shell.IconOf(QIcon()),
                               res::IDR_TRAY_MENU, false, "text", "title", 2, 20),
               0);
     EXPECT_EQ(tray.SetTip("x"), 0);
@@ -178,50 +178,36 @@ TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {
     EXPECT_FALSE(shell.DeleteNotifyIcon(record));
 }
 
-TEST_F(OffscreenQt, WindowsHideRestoreAndMinimiseByHandle) {
+TEST_F(OffscreenQt, TheMainWindowHidesRestoresAndMinimises) {
     QtTrayShell shell;
+    // Without a main window every window request is harmless.
+    shell.HideWindow(ScreenRect{0, 0, 10, 10});
+    shell.RestoreWindow(ScreenRect{0, 0, 10, 10});
+    shell.MinimizeWindow();
+
     QWidget window;
     window.show();
-    const WindowHandle handle = shell.WindowOf(&window);
-    EXPECT_EQ(shell.WindowOf(&window), handle) << "one handle per widget";
-    EXPECT_EQ(shell.WidgetOf(handle), &window);
-
+    shell.SetMainWindow(&window);
     // No tray here: hiding into it would lose the window, so it is minimised.
-    CSystemTray::HideToTray(shell, handle, 0);
+    CSystemTray::HideToTray(shell, 0);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isMinimized());
 
-    shell.HideWindow(handle, std::nullopt);
+    shell.HideWindow(std::nullopt);
     EXPECT_FALSE(window.isVisible());
-    CSystemTray::RestoreFromTray(shell, handle, 0);
+    CSystemTray::RestoreFromTray(shell, 0);
     EXPECT_TRUE(window.isVisible());
-
-    // Handles of windows that are gone are harmless.
-    std::optional<QWidget> gone(std::in_place);
-    const WindowHandle goneHandle = shell.WindowOf(&*gone);
-    gone.reset();
-    EXPECT_EQ(shell.WidgetOf(goneHandle), nullptr);
-    shell.HideWindow(goneHandle, ScreenRect{0, 0, 10, 10});
-    shell.RestoreWindow(goneHandle, ScreenRect{0, 0, 10, 10});
-    shell.MinimizeWindow(goneHandle);
-    shell.SetForegroundWindow(goneHandle);
 }
 
-TEST_F(OffscreenQt, CommandsArriveOnTheNextTurnForTheirWindowOnly) {
+TEST_F(OffscreenQt, CommandsArriveOnTheNextTurnInOrder) {
     QtTrayShell shell;
-    QWidget main;
-    QWidget other;
-    shell.SetMainWindow(&main);
-    EXPECT_EQ(shell.MainWindow(), shell.WindowOf(&main));
-    std::vector<std::pair<QWidget*, unsigned>> seen;
-    QObject::connect(&shell, &QtTrayShell::commandPosted,
-                     [&](QWidget* w, unsigned command) { seen.emplace_back(w, command); });
-    shell.PostCommand(shell.MainWindow(), res::ID_MINIMIZE);
-    shell.PostCommand(shell.WindowOf(&other), res::ID_EXIT);
-    shell.PostCommand(WindowHandle::None, res::ID_DISABLE);
+    std::vector<unsigned> seen;
+    QObject::connect(&shell, &QtTrayShell::commandPosted, [&](unsigned command) { seen.push_back(command); });
+    shell.PostCommand(res::ID_MINIMIZE);
+    shell.PostCommand(res::ID_EXIT);
     EXPECT_TRUE(seen.empty()) << "posted, not sent";
     QCoreApplication::processEvents();
-    EXPECT_EQ(seen, (std::vector<std::pair<QWidget*, unsigned>>{{&main, res::ID_MINIMIZE}, {&other, res::ID_EXIT}}));
+    EXPECT_EQ(seen, (std::vector<unsigned>{res::ID_MINIMIZE, res::ID_EXIT}));
 }
 
 }  // namespace

@@ -91,11 +91,7 @@ protected:
         m_window->resize(320, 200);
         m_shell->SetMainWindow(m_window.get());
         QObject::connect(m_shell.get(), &QtTrayShell::commandPosted, m_window.get(),
-                         [this](QWidget* target, unsigned command) {
-                             if (target == m_window.get()) {
-                                 m_commands.push_back(command);
-                             }
-                         });
+                         [this](unsigned command) { m_commands.push_back(command); });
         m_systemTray = std::make_unique<CountingTray>(*m_shell);
     }
 
@@ -103,12 +99,12 @@ protected:
 
     // The program's own call, as the main dialog makes it.
     int CreateIcon() {
-        return m_systemTray->CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "Right click For Options",
+        return m_systemTray->CreateIcon(res::WM_TRAY_NOTIFY, "Right click For Options",
                                         m_shell->IconOf(TestIcon()), res::IDR_TRAY_MENU, false,
                                         "Right click For Options", "Velmora Timer", 2, 20);
     }
 
-    NotifyIcon* Icon() const { return m_shell->FindIcon(m_systemTray->Window(), res::IDR_TRAY_MENU); }
+    NotifyIcon* Icon() const { return m_shell->Icon(); }
 
     // Our item at the StatusNotifierWatcher; empty when it has none.
     QString SniItem() {
@@ -455,7 +451,6 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(20);
-    const WindowHandle window = m_shell->WindowOf(m_window.get());
 
     // Records where the caption outline shows up while the tray works.
     std::vector<QRect> outline;
@@ -487,7 +482,7 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
         const bool animated = force == 1 || animationsOn;
         const QRect shown = m_window->frameGeometry();
         outline.clear();
-        CSystemTray::HideToTray(*m_shell, window, force);
+        CSystemTray::HideToTray(*m_shell, force);
         EXPECT_TRUE(WaitFor([&] { return MapState() == "IsUnMapped"; })) << MapState();
         EXPECT_FALSE(m_window->isVisible());
         if (animated) {
@@ -504,7 +499,7 @@ TEST_F(TrayWindow, AHiddenWindowIsUnmappedKeepsRunningAndComesBack) {
         EXPECT_TRUE(WaitFor([&] { return ticks > ticksWhenHidden + 3; })) << "timers stop while hidden";
 
         outline.clear();
-        CSystemTray::RestoreFromTray(*m_shell, window, force);
+        CSystemTray::RestoreFromTray(*m_shell, force);
         EXPECT_TRUE(WaitFor([&] { return MapState() == "IsViewable"; })) << MapState();
         EXPECT_TRUE(m_window->isVisible());
         EXPECT_TRUE(WaitFor([&] { return m_window->isActiveWindow(); }));
@@ -534,7 +529,7 @@ TEST_F(TrayWindow, AWorkAreaChangeReachesTheTrayAndNamesThePanel) {
     }
     EXPECT_TRUE(WaitFor([&] { return !m_systemTray->settingCodes.empty(); }));
     EXPECT_EQ(m_systemTray->settingCodes.front(), SPI_SETWORKAREA);
-    const std::optional<AppBarPosition> panel = m_shell->TaskbarPosition();
+    const std::optional<AppBarPosition> panel = m_shell->Geometry().panel;
     ASSERT_TRUE(panel.has_value());
     EXPECT_EQ(panel->edge, AppBarEdge::Bottom);
     EXPECT_EQ(panel->rect, (ScreenRect{0, screen.height() - 24, screen.width(), screen.height()}));

@@ -52,7 +52,7 @@ protected:
     int Create(CSystemTray& tray, QtTrayShell& shell) {
         QPixmap pixmap(22, 22);
         pixmap.fill(Qt::darkCyan);
-        return tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "Right click For Options",
+        return tray.CreateIcon(res::WM_TRAY_NOTIFY, "Right click For Options",
                                shell.IconOf(QIcon(pixmap)), res::IDR_TRAY_MENU, false, "Right click For Options",
                                "Velmora Timer", 2, 20);
     }
@@ -86,7 +86,7 @@ TEST_F(NoNotificationServer, AStatusNotifierItemHasNoBalloonToShow) {
     CSystemTray tray(shell);
     ASSERT_EQ(Create(tray, shell), 1);  // the icon itself is fine
     ASSERT_TRUE(WaitFor([&] {
-        const NotifyIcon* icon = shell.FindIcon(tray.Window(), res::IDR_TRAY_MENU);
+        const NotifyIcon* icon = shell.Icon();
         return icon != nullptr && icon->OnHost();
     }));
     EXPECT_EQ(tray.PopupBalloon("Velmora Chime", std::nullopt, 0, 10), 0);

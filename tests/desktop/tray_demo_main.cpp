@@ -31,26 +31,22 @@ int main(int argc, char** argv) {
     layout->addWidget(sound);
     layout->addWidget(chime);
     shell.SetMainWindow(&window);
-    const WindowHandle handle = shell.WindowOf(&window);
 
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::darkCyan);
     CSystemTray tray(shell);
-    tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "Right click For Options", shell.IconOf(QIcon(pixmap)),
+    tray.CreateIcon(res::WM_TRAY_NOTIFY, "Right click For Options", shell.IconOf(QIcon(pixmap)),
                     res::IDR_TRAY_MENU, false, "Right click For Options", "Velmora Timer", 2, 20);
 
     bool soundOn = true;
-    QObject::connect(&shell, &QtTrayShell::commandPosted, &window, [&](QWidget* target, unsigned command) {
-        if (target != &window) {
-            return;
-        }
+    QObject::connect(&shell, &QtTrayShell::commandPosted, &window, [&](unsigned command) {
         switch (command) {
             case res::ID_MINIMIZE:
-                CSystemTray::HideToTray(shell, handle, 0);
+                CSystemTray::HideToTray(shell, 0);
                 tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
                 break;
             case res::ID_MAXIMIZE:
-                CSystemTray::RestoreFromTray(shell, handle, 0);
+                CSystemTray::RestoreFromTray(shell, 0);
                 tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
                 break;
             case res::ID_DISABLE:

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +21,8 @@ public:
     bool acceptDelete = true;
     bool animationEnabled = true;
     bool iconShown = true;  // a tray host shows the icon
-    WindowHandle mainWindow = WindowHandle{7};
-    ScreenPoint cursor{640, 700};
     std::optional<unsigned> pickedCommand;  // what the user picks in a popup
-    std::optional<ScreenRect> iconRect;  // where the host says the icon is
+    std::optional<ScreenRect> iconRect;     // where the host says the icon is
     std::optional<AppBarPosition> appBar;
     ScreenRect workArea{0, 0, 800, 570};
 
@@ -38,23 +34,13 @@ public:
     std::vector<IconCall> iconCalls;
     std::vector<std::string> log;
     std::vector<TrayMenu> shownMenus;
-    std::vector<TrayMenu> announcedMenus;  // MenuDefaultChanged, kept out of the log
-    std::vector<std::pair<WindowHandle, unsigned>> commands;  // delivered or posted
-    ITrayMessageSink* sink = nullptr;
-    std::set<WindowHandle> liveWindows;
+    std::vector<TrayMenu> announcedMenus;  // SetHostMenu, kept out of the log
+    std::vector<unsigned> commands;        // posted to the main window
+    ITrayEvents* events = nullptr;
 
-    static constexpr WindowHandle kMessageWindow{100};
-
-    static std::string Name(WindowHandle window) {
-        return std::to_string(static_cast<std::uintptr_t>(window));
-    }
     static std::string Name(const ScreenRect& r) {
         return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
-    }
-
-    void MenuDefaultChanged(const NotifyIconData& /*record*/, const TrayMenu& menu) override {
-        announcedMenus.push_back(menu);
     }
 
     bool NotifyIconsAvailable() override {
@@ -65,72 +51,39 @@ public:
         log.emplace_back("BalloonsAvailable");
         return balloonsAvailable;
     }
-    bool AddNotifyIcon(const NotifyIconData& record) override {
-        return Icon("Add", record, acceptAdd);
+    void Listen(ITrayEvents* target) override {
+        log.emplace_back(target != nullptr ? "Listen" : "Listen none");
+        events = target;
     }
-    bool ModifyNotifyIcon(const NotifyIconData& record) override {
-        return Icon("Modify", record, acceptModify);
-    }
-    bool DeleteNotifyIcon(const NotifyIconData& record) override {
-        return Icon("Delete", record, acceptDelete);
-    }
-    WindowHandle CreateMessageWindow(ITrayMessageSink& target) override {
-        log.emplace_back("CreateMessageWindow");
-        sink = &target;
-        liveWindows.insert(kMessageWindow);
-        return kMessageWindow;
-    }
-    void DestroyWindow(WindowHandle window) override {
-        log.push_back("DestroyWindow " + Name(window));
-        liveWindows.erase(window);
-    }
-    WindowHandle MainWindow() override {
-        log.emplace_back("MainWindow");
-        return mainWindow;
-    }
-    ScreenPoint CursorPosition() override {
-        log.emplace_back("CursorPosition");
-        return cursor;
-    }
-    void SetForegroundWindow(WindowHandle window) override {
-        log.push_back("SetForegroundWindow " + Name(window));
-    }
-    void TrackPopupMenu(const TrayMenu& menu, ScreenPoint at, WindowHandle owner) override {
-        log.push_back("TrackPopupMenu " + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
-                      Name(owner));
+    bool AddNotifyIcon(const NotifyIconData& record) override { return Icon("Add", record, acceptAdd); }
+    bool ModifyNotifyIcon(const NotifyIconData& record) override { return Icon("Modify", record, acceptModify); }
+    bool DeleteNotifyIcon(const NotifyIconData& record) override { return Icon("Delete", record, acceptDelete); }
+    bool TrayIconShown() override { return iconShown; }
+    void SetHostMenu(const TrayMenu& menu) override { announcedMenus.push_back(menu); }
+    void PopUpMenu(const TrayMenu& menu) override {
+        log.emplace_back("PopUpMenu");
         shownMenus.push_back(menu);
         if (pickedCommand) {
-            commands.emplace_back(owner, *pickedCommand);
+            commands.push_back(*pickedCommand);
         }
     }
-    void PostCommand(WindowHandle window, unsigned command) override {
-        log.push_back("PostCommand " + Name(window) + " " + std::to_string(command));
-        commands.emplace_back(window, command);
+    void PostCommand(unsigned command) override {
+        log.push_back("PostCommand " + std::to_string(command));
+        commands.push_back(command);
     }
-    bool TrayIconShown() override { return iconShown; }
-    void MinimizeWindow(WindowHandle window) override { log.push_back("MinimizeWindow " + Name(window)); }
+    void HideWindow(std::optional<ScreenRect> animateTo) override {
+        log.push_back("HideWindow" + (animateTo ? " to " + Name(*animateTo) : std::string()));
+    }
+    void RestoreWindow(std::optional<ScreenRect> animateFrom) override {
+        log.push_back("RestoreWindow" + (animateFrom ? " from " + Name(*animateFrom) : std::string()));
+    }
+    void MinimizeWindow() override { log.emplace_back("MinimizeWindow"); }
     bool MinimizeAnimationEnabled() override {
         log.emplace_back("MinimizeAnimationEnabled");
         return animationEnabled;
     }
-    void HideWindow(WindowHandle window, std::optional<ScreenRect> animateTo) override {
-        log.push_back("HideWindow " + Name(window) + (animateTo ? " to " + Name(*animateTo) : ""));
-    }
-    void RestoreWindow(WindowHandle window, std::optional<ScreenRect> animateFrom) override {
-        log.push_back("RestoreWindow " + Name(window) + (animateFrom ? " from " + Name(*animateFrom) : ""));
-    }
-    std::optional<ScreenRect> IconRect() override {
-        log.emplace_back("IconRect");
-        return iconRect;
-    }
-    std::optional<AppBarPosition> TaskbarPosition() override {
-        log.emplace_back("TaskbarPosition");
-        return appBar;
-    }
-    ScreenRect WorkArea() override {
-        log.emplace_back("WorkArea");
-        return workArea;
-    }
+    DesktopGeometry Geometry() override { return {iconRect, appBar, workArea}; }
+
     // The icon calls of one kind.
     std::vector<NotifyIconData> Calls(const std::string& op) const {
         std::vector<NotifyIconData> found;
@@ -155,7 +108,6 @@ private:
         iconCalls.push_back({op, record});
         return accept;
     }
-
 };
 
 }  // namespace velmora::test

@@ -13,8 +13,6 @@ namespace {
 using test::FakeTrayShell;
 using Log = std::vector<std::string>;
 
-constexpr WindowHandle kDialog{7};
-
 class TrayHidingTest : public ::testing::Test {
 protected:
     FakeTrayShell shell;
@@ -67,12 +65,12 @@ TEST_F(TrayHidingTest, AnimationSettingAndForce) {
         SCOPED_TRACE(c.name);
         FakeTrayShell local;
         local.animationEnabled = c.setting;
-        CSystemTray::HideToTray(local, kDialog, c.force);
-        CSystemTray::RestoreFromTray(local, kDialog, c.force);
+        CSystemTray::HideToTray(local, c.force);
+        CSystemTray::RestoreFromTray(local, c.force);
         // Hidden and restored in full either way; the outline runs between the
         // window and the work area's corner (no icon rectangle, no panel here).
-        const Log expected = c.animated ? Log{"HideWindow 7 to (650,540,800,570)", "RestoreWindow 7 from (650,540,800,570)"}
-                                        : Log{"HideWindow 7", "RestoreWindow 7"};
+        const Log expected = c.animated ? Log{"HideWindow to (650,540,800,570)", "RestoreWindow from (650,540,800,570)"}
+                                        : Log{"HideWindow", "RestoreWindow"};
         Log seen;
         for (const std::string& call : local.log) {
             if (call.rfind("HideWindow", 0) == 0 || call.rfind("RestoreWindow", 0) == 0) seen.push_back(call);
@@ -87,15 +85,15 @@ TEST_F(TrayHidingTest, WithoutAHostShowingTheIconTheWindowIsMinimisedNotHidden) 
         SCOPED_TRACE(force);
         FakeTrayShell local;
         local.iconShown = false;
-        CSystemTray::HideToTray(local, kDialog, force);
-        EXPECT_EQ(local.log, Log{"MinimizeWindow 7"});
+        CSystemTray::HideToTray(local, force);
+        EXPECT_EQ(local.log, Log{"MinimizeWindow"});
     }
 }
 
 TEST_F(TrayHidingTest, RestoreWorksOnAWindowNeverHidden) {
     shell.animationEnabled = false;
-    CSystemTray::RestoreFromTray(shell, kDialog, 0);
-    EXPECT_EQ(shell.log.back(), "RestoreWindow 7");
+    CSystemTray::RestoreFromTray(shell, 0);
+    EXPECT_EQ(shell.log.back(), "RestoreWindow");
 }
 
 }  // namespace

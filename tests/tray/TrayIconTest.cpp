@@ -25,7 +25,7 @@ protected:
 
     // The dialog's own creation call.
     static int CreateAsTheDialogDoes(CSystemTray& tray, bool hidden = false) {
-        return tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, kStartText, kIcon,
+        return tray.CreateIcon(res::WM_TRAY_NOTIFY, kStartText, kIcon,
                                res::IDR_TRAY_MENU, hidden, kStartText, "Velmora Timer", NIIF_WARNING,
                                20);
     }
@@ -77,7 +77,6 @@ TEST_F(TrayIconTest, CreateAddsIconWithTipAndFirstBalloon) {
     const auto adds = shell.Calls("Add");
     ASSERT_EQ(adds.size(), 1U);
     const NotifyIconData& sent = adds[0];
-    EXPECT_EQ(sent.hWnd, FakeTrayShell::kMessageWindow);
     EXPECT_EQ(sent.uID, 129U);
     EXPECT_EQ(sent.uFlags, 23U);
     EXPECT_EQ(sent.uCallbackMessage, 32778U);
@@ -95,7 +94,7 @@ TEST_F(TrayIconTest, CreateAddsIconWithTipAndFirstBalloon) {
     EXPECT_EQ(tray.IconHidden(), 0);
     EXPECT_EQ(tray.IconRemoved(), 0);
     EXPECT_EQ(tray.TooltipCapacity(), 128);
-    EXPECT_EQ(shell.sink, &tray);
+    EXPECT_EQ(shell.events, &tray) << "the desktop's events come to the tray";
 }
 
 TEST_F(TrayIconTest, CreateWithoutBalloonsAddsFlagsSevenAndNoBalloonText) {
@@ -108,14 +107,6 @@ TEST_F(TrayIconTest, CreateWithoutBalloonsAddsFlagsSevenAndNoBalloonText) {
     EXPECT_EQ(FieldText(adds[0].szInfo), "");
     EXPECT_EQ(FieldText(adds[0].szInfoTitle), "");
     EXPECT_EQ(adds[0].uTimeout, 0U);
-}
-
-TEST_F(TrayIconTest, CreateSendsCallbacksToAGivenParent) {
-    CSystemTray tray(shell);
-    tray.CreateIcon(WindowHandle{9}, 600, "tip", kIcon, 5, false, std::nullopt, std::nullopt, 0, 0);
-    ASSERT_EQ(shell.Calls("Add").size(), 1U);
-    EXPECT_EQ(shell.Calls("Add")[0].hWnd, WindowHandle{9});
-    EXPECT_EQ(shell.Calls("Add")[0].uFlags, 7U) << "no balloon text, no NIF_INFO";
 }
 
 TEST_F(TrayIconTest, CreateOutcomes) {
@@ -165,7 +156,7 @@ TEST_F(TrayIconTest, TooOldPlatformLeavesTheObjectAsConstructed) {
     CSystemTray tray(shell);
     EXPECT_EQ(CreateAsTheDialogDoes(tray), 0);
     EXPECT_EQ(tray.IconData(), NotifyIconData{});
-    EXPECT_EQ(tray.Window(), WindowHandle::None);
+    EXPECT_FALSE(tray.Listening());
     EXPECT_EQ(tray.TooltipCapacity(), 64);
     EXPECT_EQ(tray.SetTip("x"), 0);
     EXPECT_EQ(tray.DeleteIcon(), 1);
@@ -191,7 +182,7 @@ TEST_F(TrayIconTest, TextFieldsAreCutAtTheirLimitsWithoutSplittingCharacters) {
         SCOPED_TRACE(c.name);
         FakeTrayShell local;
         CSystemTray tray(local);
-        tray.CreateIcon(WindowHandle::None, 1, c.tip, kIcon, 129, false, c.text, c.title, 0, 1);
+        tray.CreateIcon(1, c.tip, kIcon, 129, false, c.text, c.title, 0, 1);
         tray.SetTip(c.tip);
         tray.PopupBalloon(c.text, c.title, 0, 1);
         ASSERT_EQ(local.iconCalls.size(), 3U);
@@ -355,12 +346,13 @@ TEST_F(TrayIconTest, DeleteIcon) {
     }
 }
 
-TEST_F(TrayIconTest, DestructionRemovesTheIconThenDestroysTheWindow) {
+TEST_F(TrayIconTest, DestructionRemovesTheIconThenStopsListening) {
     {
         CSystemTray tray(shell);
         Reach(shell, tray, State::Shown);
     }
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"DeleteNotifyIcon", "DestroyWindow 100"}));
+    EXPECT_EQ(shell.log, (std::vector<std::string>{"DeleteNotifyIcon", "Listen none"}));
+    EXPECT_EQ(shell.events, nullptr);
 }
 
 TEST_F(TrayIconTest, ShellRestartReAddsWithCreationFlagsLatestTipAndNoBalloon) {
@@ -424,6 +416,33 @@ TEST_F(TrayIconTest, OnlyAWorkAreaChangeReAdds) {
         Reach(local, tray, State::Shown);
         tray.OnSettingChange(c.code, "intl");
         EXPECT_EQ(local.Calls("Add").size(), c.adds);
+    }
+}
+
+TEST_F(TrayIconTest, DesktopEventsReachTheirHandlers) {
+    struct Case {
+        const char* name;
+        void (ITrayEvents::*event)();
+        std::size_t adds;
+        std::size_t menus;
+        std::size_t commands;
+    };
+    const Case cases[] = {
+        {"host appeared: re-added", &ITrayEvents::OnHostAppeared, 1, 0, 0},
+        {"work area changed: re-added", &ITrayEvents::OnWorkAreaChanged, 1, 0, 0},
+        {"menu requested: our popup", &ITrayEvents::OnMenuRequested, 0, 1, 0},
+        {"icon activated: the default command", &ITrayEvents::OnIconActivated, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTrayShell local;
+        CSystemTray tray(local);
+        Reach(local, tray, State::Shown);
+        ASSERT_EQ(local.events, &tray);
+        (local.events->*c.event)();
+        EXPECT_EQ(local.Calls("Add").size(), c.adds);
+        EXPECT_EQ(local.shownMenus.size(), c.menus);
+        EXPECT_EQ(local.commands.size(), c.commands);
     }
 }
 

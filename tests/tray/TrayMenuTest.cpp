@@ -22,7 +22,7 @@ protected:
 
     // Creates the icon with the given id and forgets the calls this made.
     void Create(CSystemTray& tray, unsigned iconId = res::IDR_TRAY_MENU) {
-        tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "tip", IconHandle{1}, iconId, false,
+        tray.CreateIcon(res::WM_TRAY_NOTIFY, "tip", IconHandle{1}, iconId, false,
                         std::nullopt, std::nullopt, 0, 0);
         shell.ClearRecords();
     }
@@ -72,15 +72,14 @@ TEST_F(TrayMenuTest, RightClickShowsTheMenuAtTheCursorWithTheDefaultMarked) {
 
     EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, WM_RBUTTONUP), 1);
 
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"MainWindow", "CursorPosition", "SetForegroundWindow 7",
-                                                   "TrackPopupMenu 640,700 7"}));
+    EXPECT_EQ(shell.log, (std::vector<std::string>{"PopUpMenu"}));
     ASSERT_EQ(shell.shownMenus.size(), 1U);
     const TrayMenu& shown = shell.shownMenus[0];
     std::vector<std::string> texts;
     for (const TrayMenuItem& item : shown.items) texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Minimize", "Maximize", "", "Disable", "", "Exit"}));
     EXPECT_EQ(DefaultText(shown), "Minimize");
-    EXPECT_EQ(shell.commands, (std::vector<std::pair<WindowHandle, unsigned>>{{WindowHandle{7}, res::ID_DISABLE}}));
+    EXPECT_EQ(shell.commands, (std::vector<unsigned>{res::ID_DISABLE}));
 }
 
 TEST_F(TrayMenuTest, DefaultItemDrivesTheMenuAndTheDoubleClick) {
@@ -101,7 +100,7 @@ TEST_F(TrayMenuTest, DefaultItemDrivesTheMenuAndTheDoubleClick) {
         SCOPED_TRACE(c.name);
         FakeTrayShell local;
         CSystemTray tray(local);
-        tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "", IconHandle{1}, res::IDR_TRAY_MENU,
+        tray.CreateIcon(res::WM_TRAY_NOTIFY, "", IconHandle{1}, res::IDR_TRAY_MENU,
                         false, std::nullopt, std::nullopt, 0, 0);
         if (c.setDefault) {
             EXPECT_EQ(tray.SetDefaultMenuItem(c.setDefault->first, c.setDefault->second), 1);
@@ -115,8 +114,7 @@ TEST_F(TrayMenuTest, DefaultItemDrivesTheMenuAndTheDoubleClick) {
 
         local.ClearRecords();
         EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, WM_LBUTTONDBLCLK), 1);
-        EXPECT_EQ(local.log, (std::vector<std::string>{"MainWindow", "SetForegroundWindow 7",
-                                                       "PostCommand 7 " + std::to_string(c.command)}));
+        EXPECT_EQ(local.log, (std::vector<std::string>{"PostCommand " + std::to_string(c.command)}));
     }
 }
 
@@ -126,7 +124,7 @@ TEST_F(TrayMenuTest, DefaultByIdNeedsNoMenuWhileDefaultByPositionDoes) {
 
     // By position (the initial default) the double-click has to read the menu.
     EXPECT_EQ(tray.OnTrayMessage(kNoSuchMenu, WM_LBUTTONDBLCLK), 0);
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"MainWindow", "SetForegroundWindow 7"}));
+    EXPECT_TRUE(shell.log.empty());
     EXPECT_TRUE(shell.commands.empty());
 
     // The new values are kept although the menu cannot be loaded ...
@@ -135,12 +133,12 @@ TEST_F(TrayMenuTest, DefaultByIdNeedsNoMenuWhileDefaultByPositionDoes) {
     EXPECT_EQ(tray.DefaultByPosition(), 0);
     // ... and by id the double-click sends the command without any menu.
     EXPECT_EQ(tray.OnTrayMessage(kNoSuchMenu, WM_LBUTTONDBLCLK), 1);
-    EXPECT_EQ(shell.commands, (std::vector<std::pair<WindowHandle, unsigned>>{{WindowHandle{7}, res::ID_MAXIMIZE}}));
+    EXPECT_EQ(shell.commands, (std::vector<unsigned>{res::ID_MAXIMIZE}));
 
     // The right button always needs the menu.
     shell.ClearRecords();
     EXPECT_EQ(tray.OnTrayMessage(kNoSuchMenu, WM_RBUTTONUP), 0);
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"MainWindow"}));
+    EXPECT_TRUE(shell.log.empty());
 }
 
 TEST_F(TrayMenuTest, AHostDrawnMenuLearnsTheDefaultWhenTheIconIsAddedAndWhenItChanges) {
@@ -203,7 +201,7 @@ TEST_F(TrayMenuTest, EventsAndIds) {
         SCOPED_TRACE(c.name);
         FakeTrayShell local;
         CSystemTray tray(local);
-        tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "", IconHandle{1}, res::IDR_TRAY_MENU,
+        tray.CreateIcon(res::WM_TRAY_NOTIFY, "", IconHandle{1}, res::IDR_TRAY_MENU,
                         false, std::nullopt, std::nullopt, 0, 0);
         local.ClearRecords();
         EXPECT_EQ(tray.OnTrayMessage(c.id, c.event), c.result);
@@ -215,23 +213,12 @@ TEST_F(TrayMenuTest, EventsAndIds) {
     }
 }
 
-TEST_F(TrayMenuTest, NoMainWindowMeansNoMenuAndNoCommand) {
-    shell.mainWindow = WindowHandle::None;
-    CSystemTray tray(shell);
-    Create(tray);
-    for (const unsigned event : {WM_RBUTTONUP, WM_LBUTTONDBLCLK}) {
-        SCOPED_TRACE(event);
-        EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, event), 0);
-    }
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"MainWindow", "MainWindow"}));
-}
-
 TEST_F(TrayMenuTest, DefaultPositionNamingNoCommandSendsNothing) {
     for (const unsigned position : {2U, 6U, 1000U}) {
         SCOPED_TRACE(position);
         FakeTrayShell local;
         CSystemTray tray(local);
-        tray.CreateIcon(WindowHandle::None, res::WM_TRAY_NOTIFY, "", IconHandle{1}, res::IDR_TRAY_MENU,
+        tray.CreateIcon(res::WM_TRAY_NOTIFY, "", IconHandle{1}, res::IDR_TRAY_MENU,
                         false, std::nullopt, std::nullopt, 0, 0);
         EXPECT_EQ(tray.SetDefaultMenuItem(position, 1), 1);
         EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, WM_LBUTTONDBLCLK), 0);
@@ -261,8 +248,12 @@ public:
 TEST_F(TrayMenuTest, DerivedTrayPreparesTheMenuAndSeesEveryEvent) {
     ExtendedTray tray(shell);
     Create(tray);
-    EXPECT_EQ(shell.sink->OnTrayMessage(res::IDR_TRAY_MENU, WM_RBUTTONUP), 1);
-    EXPECT_EQ(tray.events, 1);
+    // The desktop's events pass through OnTrayMessage, where a derived tray sees them.
+    ASSERT_NE(shell.events, nullptr);
+    shell.events->OnMenuRequested();
+    shell.events->OnIconActivated();
+    EXPECT_EQ(tray.events, 2);
+    EXPECT_EQ(shell.commands, (std::vector<unsigned>{res::ID_MINIMIZE}));
     EXPECT_EQ(tray.defaultSeen, std::optional<std::size_t>{0}) << "default marked before preparing";
     ASSERT_EQ(shell.shownMenus.size(), 1U);
     EXPECT_EQ(shell.shownMenus[0].items.back().text, "Extra");
