@@ -225,7 +225,8 @@ void QtTrayShell::OnHostAppeared() {
 
 void QtTrayShell::OnHostsChanged() {
     const bool was = m_iconShown;
-    if (was && !TrayIconShown()) {
+    const bool now = TrayIconShown();
+    if (was && !now) {
         Q_EMIT trayIconLost();
     }
 }
