@@ -1,7 +1,7 @@
 // The real program on a headless Wayland desktop (sway, run through
 // headless-desktop.sh --wayland --tray sni): its window, its StatusNotifierItem
-// at the bar, the start-up notification, hiding into the tray and back, Exit,
-// and nothing said on standard error along the way.
+// at the bar, the start-up notification, hiding into the tray and back, its own
+// menu, Exit, and nothing said on standard error along the way.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -50,6 +50,17 @@ QJsonObject MainWindowNode(const QJsonObject& node) {
 
 bool MainWindowShown() { return !MainWindowNode(SwayTree()).isEmpty(); }
 
+// How many windows of the program sway holds.
+int ProgramWindows(const QJsonObject& node) {
+    int count = node.value("app_id").toString() == QLatin1String("velmora-timer") ? 1 : 0;
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(children).toArray()) {
+            count += ProgramWindows(child.toObject());
+        }
+    }
+    return count;
+}
+
 TEST(ProgramOnWayland, ShowsHidesRestoresAndExitsWithoutAWordOnStandardError) {
     ASSERT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland") << "run inside headless-desktop.sh --wayland --tray sni";
     ASSERT_FALSE(qgetenv("SWAYSOCK").isEmpty());
@@ -90,7 +101,12 @@ TEST(ProgramOnWayland, ShowsHidesRestoresAndExitsWithoutAWordOnStandardError) {
     EXPECT_TRUE(WaitFor(MainWindowShown)) << "not restored";
     EXPECT_TRUE(WaitFor([] { return MainWindowNode(SwayTree()).value("focused").toBool(); })) << "not active";
 
-    // Exit from the bar's menu: status 0, the item gone.
+    // swaybar draws no menus: a right click asks the program for its own, which
+    // sway shows as a floating window of the program.
+    ASSERT_TRUE(probe.ContextMenu(item));
+    EXPECT_TRUE(WaitFor([] { return ProgramWindows(SwayTree()) == 2; })) << "no menu window";
+
+    // Exit from the bar's menu (also while our own menu is open): status 0, the item gone.
     bool clicked = false;
     for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
         QString label = entry.label;
