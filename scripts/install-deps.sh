@@ -17,6 +17,9 @@ PACKAGES=(
   adwaita-qt6 qt6-gtk-platformtheme fonts-cantarell
   # a screen reader's view of the running program: the accessibility bus and its Python client
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # checks of the autostart entry: desktop-file-validate, and gio to launch it as GNOME's session does
+  desktop-file-utils
+  libglib2.0-bin
 )
 
 missing=()
