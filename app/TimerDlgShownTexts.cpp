@@ -9,8 +9,9 @@ ShownTexts TimerDlgShownTexts() {
     std::vector<QString> statusTexts;
     constexpr std::int64_t kNow = 1'000'000'000;
     constexpr std::int32_t kAlmostTenDays = 10 * 86400 - 1;
-    for (const std::int32_t nextChime : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
-                                         STATUS_INVALID_INTERVAL, static_cast<std::int32_t>(kNow) + kAlmostTenDays}) {
+    for (const ChimeMoment nextChime :
+         {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD, STATUS_INVALID_INTERVAL,
+          ChimeMoment{kNow + kAlmostTenDays}}) {
         statusTexts.push_back(QString::fromStdString(StatusText(nextChime, kNow)));
     }
     const std::vector<QString> minutes{QStringLiteral("1440")};

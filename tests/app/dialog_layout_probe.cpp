@@ -69,11 +69,11 @@ std::vector<QString> TextsShownIn(const ControlTemplate& control) {
     }
     if (control.id == res::IDC_NEXT_CHIME) {
         const std::int64_t now = 1'700'000'000;
-        for (const std::int32_t status : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
-                                          STATUS_INVALID_INTERVAL}) {
+        for (const ChimeMoment status : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
+                                         STATUS_INVALID_INTERVAL}) {
             texts.push_back(QString::fromStdString(StatusText(status, now)));
         }
-        texts.push_back(QString::fromStdString(StatusText(static_cast<std::int32_t>(now) + 9 * 86400 + 86399, now)));
+        texts.push_back(QString::fromStdString(StatusText(now + 9 * 86400 + 86399, now)));
     }
     if (control.id == res::IDC_MIN_MINUTES || control.id == res::IDC_MAX_MINUTES) {
         texts.push_back(QStringLiteral("1440"));
