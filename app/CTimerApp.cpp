@@ -1,16 +1,19 @@
 #include "app/CTimerApp.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QObject>
 #include <csignal>
 #include <cstdio>
 
+#include "app/AutostartEntry.h"
 #include "app/CTimerDlg.h"
 #include "app/ChimeSoundPlayer.h"
 #include "app/GraphicalSession.h"
 #include "app/ProcessExit.h"
 #include "app/QtMessageBox.h"
 #include "app/ResourceImages.h"
+#include "app/SingleInstance.h"
 #include "cmdline/ArgumentText.h"
 #include "core/ClassicRandom.h"
 #include "core/SystemClock.h"
@@ -20,7 +23,46 @@
 
 namespace velmora {
 
+namespace {
+
+// The desktop file the installation puts in the menu: the application id of
+// the program's windows (Wayland app id, X11 window properties) and of its
+// notifications.
+constexpr auto kDesktopFileName = "io.github.velmora.Timer";
+
+// The one line of a start that handed over to the folder's running timer.
+void ReportHandedOver(const QString& folder, const std::string& argumentText) {
+    std::fflush(stdout);
+    std::string line = "velmora-timer: a timer already runs in " + folder.toStdString() +
+                       "; its window was brought to the front";
+    if (!argumentText.empty()) {
+        line += " (the parameters \"" + argumentText + "\" were not applied to it)";
+    }
+    std::fprintf(stderr, "%s.\n", line.c_str());
+    std::fflush(stderr);
+}
+
+void ReportNoAnswer(const QString& folder) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "velmora-timer: a timer already runs in %s but does not answer; not starting another.\n",
+                 folder.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
 int CTimerApp::Run(int argc, char** argv) {
+    const LongOptions options = TakeLongOptions(argc, argv);
+    switch (options.request) {
+        case LongOptions::Request::Help:
+            PrintUsage(stdout);
+            return 0;
+        case LongOptions::Request::Version:
+            PrintVersion(stdout);
+            return 0;
+        case LongOptions::Request::Run:
+            break;
+    }
     if (!GraphicalSessionNamed()) {
         ReportNoGraphicalSession();
         return kNoGraphicalSessionStatus;
@@ -33,17 +75,36 @@ int CTimerApp::Run(int argc, char** argv) {
     const std::string argumentText = ArgumentText(argc, argv);
     // The dialog hidden in the tray is still the running program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora-timer"));
-    return InitInstance(argumentText);
+    // WM_CLASS is (program file name, application name): the class part stays
+    // "velmora-timer", the desktop file's StartupWMClass, whatever the file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-timer"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+
+    // One timer per settings folder.
+    const QString folder = CanonicalWorkingFolder();
+    SingleInstance instance(QDBusConnection::sessionBus(), folder);
+    switch (folder.isEmpty() ? SingleInstance::Claim::NoBus : instance.ClaimFolder()) {
+        case SingleInstance::Claim::HandedOver:
+            ReportHandedOver(folder, argumentText);
+            return 0;
+        case SingleInstance::Claim::NoAnswer:
+            ReportNoAnswer(folder);
+            return 1;
+        case SingleInstance::Claim::Owner:
+        case SingleInstance::Claim::NoBus:
+            break;
+    }
+    return InitInstance(argumentText, options, instance);
 }
 
-int CTimerApp::InitInstance(const std::string& argumentText) {
+int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& options, SingleInstance& instance) {
     SystemClock clock;
     SystemLocalTime localTime;
     ClassicRandom random;
     QtTrayShell trayShell;
     ChimeSoundPlayer chimePlayer;
     QtMessageBox messageBox;
+    AutostartEntry autostart(DefaultAutostartFile(), LauncherOfProgramIn(QCoreApplication::applicationDirPath()));
     const IconHandle trayIcon = trayShell.IconOf(LoadIconResource(res::IDR_MAINFRAME));
 
     CTimerDlg dialog(TimerDlgServices{{clock, localTime, random},
@@ -53,7 +114,8 @@ int CTimerApp::InitInstance(const std::string& argumentText) {
                                       argumentText,
                                       stdout,
                                       [](int status) { EndProcessNow(status); },
-                                      trayIcon});
+                                      trayIcon,
+                                      &autostart});
     // The main window receives the tray's commands.
     trayShell.SetMainWindow(&dialog);
     QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog,
@@ -61,7 +123,14 @@ int CTimerApp::InitInstance(const std::string& argumentText) {
     QObject::connect(&trayShell, &QtTrayShell::trayIconLost, &dialog, [&dialog] { dialog.OnTrayIconLost(); });
     QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    dialog.Start();
+    // A later start in the same folder asks for the window.
+    QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, [&dialog] { dialog.BringToFront(); });
+
+    if (options.hidden) {
+        dialog.StartHidden();
+    } else {
+        dialog.Start();
+    }
     QApplication::exec();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/AutostartEntry.h"
 #include "app/CAboutDlg.h"
 #include "app/DataExchange.h"
 #include "app/IChimePlayer.h"
@@ -111,6 +112,22 @@ void CTimerDlg::Start() {
     if (auto* first = m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES)) {
         first->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void CTimerDlg::StartHidden() {
+    OnInitDialog();
+    if (auto* first = m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES)) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+    OnTrayCommand(res::ID_MINIMIZE);
+}
+
+void CTimerDlg::BringToFront() {
+    if (!isVisible() || isMinimized()) {
+        OnTrayCommand(res::ID_MAXIMIZE);
+    }
+    raise();
+    activateWindow();
 }
 
 void CTimerDlg::OnInitDialog() {
@@ -258,6 +275,9 @@ void CTimerDlg::OnSysCommand(unsigned command) {
         return;
     }
     switch (command) {
+        case IDM_STARTATLOGIN:
+            ToggleStartAtLogin();
+            break;
         case res::SC_MINIMIZE: {
             const FlagScope own(m_inSysCommand);
             OnMinimize();  // hide into the tray, "Maximize" the default
@@ -285,6 +305,19 @@ void CTimerDlg::OnHelpButton() { OpenAboutBox(); }
 void CTimerDlg::OpenAboutBox() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CTimerDlg::ToggleStartAtLogin() {
+    AutostartEntry* entry = m_services.autostart;
+    if (entry == nullptr) {
+        return;
+    }
+    const bool done = entry->Enabled() ? entry->Disable() : entry->Enable();
+    if (!done) {
+        m_services.messageBox.ShowMessage("Start at Login could not be changed: " + entry->File().toStdString() +
+                                              " could not be written or removed.",
+                                          "Velmora Timer");
+    }
 }
 
 void CTimerDlg::closeEvent(QCloseEvent* event) {
@@ -345,6 +378,13 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
     if (!aboutText.empty()) {
         menu->addSeparator();
         add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
+    }
+    if (m_services.autostart != nullptr) {
+        // Ticked while the session will start the timer, as the file says now.
+        QAction* startAtLogin = menu->addAction(QStringLiteral("Start at &Login"));
+        startAtLogin->setData(IDM_STARTATLOGIN);
+        startAtLogin->setCheckable(true);
+        startAtLogin->setChecked(m_services.autostart->Enabled());
     }
     return menu;
 }

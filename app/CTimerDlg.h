@@ -31,8 +31,16 @@ public:
     CTimerDlg(const CTimerDlg&) = delete;
     CTimerDlg& operator=(const CTimerDlg&) = delete;
 
+    // The window menu's "Start at Login" (after the About entry's range).
+    static constexpr unsigned IDM_STARTATLOGIN = 0x20;
+
     // OnInitDialog, then shows the window with the focus in the first edit box.
     void Start();
+    // Start without showing the window: OnInitDialog, then the tray menu's Minimize.
+    void StartHidden();
+    // Brings the window to the front: back from the tray or from minimised
+    // (the tray menu's Maximize) when it is not on the screen, then raised.
+    void BringToFront();
 
     // Fills the lists and the controls, creates the tray icon, applies the
     // command line, shows the final values, draws the first chime moment and
@@ -48,7 +56,8 @@ public:
     // back on the screen, since nothing else could bring it back.
     void OnTrayIconLost();
 
-    // The window menu's commands: the About entry (16 to 31), minimise, maximise, close.
+    // The window menu's commands: the About entry (16 to 31), Start at Login,
+    // minimise, maximise, close.
     void OnSysCommand(unsigned command);
 
     void OnHelpButton();
@@ -98,6 +107,7 @@ protected:
 private:
     void ConnectControls();
     void OpenAboutBox();
+    void ToggleStartAtLogin();
     // Clears the minimised state without the window menu's reaction to it.
     void LeaveMinimizedState();
     // A save's outcome, on the user-interface thread: a cause of failure is told once.

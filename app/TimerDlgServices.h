@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class AutostartEntry;
 class IChimePlayer;
 class IMessageBox;
 class ITrayShell;
@@ -25,6 +26,7 @@ struct TimerDlgServices {
     std::FILE* listingOut = nullptr;         // may be null: no listing
     std::function<void(int)> exitProcess;    // does not return
     IconHandle trayIcon = IconHandle::None;  // the program's icon as the tray knows it
+    AutostartEntry* autostart = nullptr;     // the window menu's "Start at Login"; null: no such entry
 };
 
 }  // namespace velmora

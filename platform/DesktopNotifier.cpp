@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusReply>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -53,11 +54,16 @@ bool DesktopNotifier::Show(std::uintptr_t key, const DesktopNotification& notifi
 
 void DesktopNotifier::Send(std::uintptr_t key, const DesktopNotification& notification) {
     Slot& slot = m_slots[key];
+    // The desktop files the notification under the application's desktop file.
+    QVariantMap hints;
+    if (const QString desktopEntry = QGuiApplication::desktopFileName(); !desktopEntry.isEmpty()) {
+        hints.insert(QStringLiteral("desktop-entry"), desktopEntry);
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                                                        QString::fromLatin1(kInterface), QStringLiteral("Notify"));
     call << QString::fromUtf8(kNotificationAppName.data(), qsizetype(kNotificationAppName.size()))
          << uint(slot.lastId) << Utf8(notification.iconName) << Utf8(notification.summary)
-         << Utf8(notification.body) << QStringList() << QVariantMap() << int(notification.expireTimeoutMs);
+         << Utf8(notification.body) << QStringList() << hints << int(notification.expireTimeoutMs);
     slot.inFlight = true;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher* w) {

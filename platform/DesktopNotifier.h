@@ -9,7 +9,9 @@
 
 namespace velmora {
 
-// Sends balloons as freedesktop desktop notifications over the session bus.
+// Sends balloons as freedesktop desktop notifications over the session bus,
+// with the application name and, once the application has one, its desktop
+// file name (the desktop-entry hint).
 // Each sender (a key, e.g. one tray icon) has at most one notification on the
 // screen: a new one replaces the previous one (replaces_id). Calls never block:
 // the server's answer is awaited in the event loop, and a request made while

@@ -23,6 +23,9 @@ PACKAGES=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # a headless Wayland compositor for the Wayland tests
   sway
+  # checks of the autostart entry: desktop-file-validate, and gio to launch it as GNOME's session does
+  desktop-file-utils
+  libglib2.0-bin
 )
 
 missing=()

@@ -2,12 +2,15 @@
 // line and fails; on Qt's offscreen platform it lists the accepted command line.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <unistd.h>
 
 #include "app/GraphicalSession.h"
+#include "res/DialogTemplate.h"
+#include "res/ResourceIds.h"
 
 namespace velmora {
 namespace {
@@ -114,6 +117,73 @@ TEST(Startup, AListingIntoAClosedPipeDoesNotEndTheProgram) {
     EXPECT_FALSE(program.waitForFinished(5000)) << "ended with " << program.exitCode();
     program.terminate();
     program.waitForFinished(30000);
+}
+
+// "Velmora Timer 1.0" on the About box: the version it shows.
+std::string AboutBoxVersion() {
+    const res::DialogTemplate* about = res::FindDialogTemplate(res::IDD_ABOUTBOX);
+    for (const res::ControlTemplate& control : about->controls) {
+        if (control.text.starts_with("Velmora Timer ")) {
+            return std::string(control.text.substr(std::string_view("Velmora Timer ").size()));
+        }
+    }
+    return "<none>";
+}
+
+TEST(Startup, HelpAndVersionPrintAndEndWithOrWithoutADesktop) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        bool help;  // else the version
+    };
+    const Case cases[] = {
+        {"--help", {"--help"}, true},
+        {"--version", {"--version"}, false},
+        {"--help among parameters", {"-min_min", "3", "--help", "-bogus"}, true},
+        {"the first of the two", {"--version", "--help"}, false},
+    };
+    struct Desktop {
+        const char* what;
+        const char* platform;  // QT_QPA_PLATFORM; nullptr: none
+        const char* display;   // DISPLAY; nullptr: none
+    };
+    const Desktop desktops[] = {
+        {"no desktop", nullptr, nullptr},
+        {"a display nobody serves", nullptr, ":987"},
+        {"offscreen", "offscreen", nullptr},
+    };
+    for (const Desktop& desktop : desktops) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + desktop.what);
+            QTemporaryDir dir;
+            QProcessEnvironment environment = WithoutDesktop();
+            if (desktop.platform != nullptr) {
+                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(desktop.platform));
+            }
+            if (desktop.display != nullptr) {
+                environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(desktop.display));
+            }
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.setWorkingDirectory(dir.path());
+            program.start(QStringLiteral(VELMORA_TIMER_BINARY), c.arguments);
+            ASSERT_TRUE(program.waitForFinished(30000));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0);
+            EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+            const std::string out = program.readAllStandardOutput().toStdString();
+            if (c.help) {
+                for (const char* mention : {"-min_min", "-max_min", "--hidden", "--help", "--version", "settings.ini",
+                                            "Chime_Sound", "~/.config/velmora-timer"}) {
+                    EXPECT_NE(out.find(mention), std::string::npos) << mention << " missing in:\n" << out;
+                }
+            } else {
+                EXPECT_EQ(out, "velmora-timer " + AboutBoxVersion() + "\n");
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList());
+        }
+    }
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void NotifyRecorder::Parse() {
                 m_ready = true;
             }
             m_args.clear();
+            m_hints.clear();
             m_depth = 0;
             continue;
         }
@@ -75,6 +76,15 @@ void NotifyRecorder::Parse() {
             continue;
         }
         const QString trimmed = line.trimmed();
+        if (m_args.size() == 7 && m_depth == 2) {
+            // Inside a dict entry of the hints: its key, then its value.
+            static const QRegularExpression stringHint(QStringLiteral("^variant\\s+string \"(.*)\"$"));
+            if (const auto m = stringHint.match(trimmed); m.hasMatch()) {
+                m_hints.insert(m_hintKey, m.captured(1));
+            } else if (trimmed.startsWith(QLatin1String("string "))) {
+                m_hintKey = ScalarValue(line);
+            }
+        }
         if (trimmed == QLatin1String("]") || trimmed == QLatin1String(")")) {
             --m_depth;
         } else {
@@ -93,6 +103,7 @@ void NotifyRecorder::Parse() {
             call.summary = m_args[3];
             call.body = m_args[4];
             call.expireTimeout = m_args[7].toInt();
+            call.hints = m_hints;
             m_calls.push_back(call);
             m_inNotify = false;
         }

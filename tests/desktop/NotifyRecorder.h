@@ -1,5 +1,6 @@
 #pragma once
 #include <QProcess>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,6 +16,7 @@ struct RecordedNotify {
     QString summary;
     QString body;
     int expireTimeout = 0;
+    QMap<QString, QString> hints;  // the hints whose values are strings
 };
 
 // Records every Notify call on the session bus, whoever sends it, by running
@@ -41,6 +43,8 @@ private:
     bool m_inNotify = false;
     bool m_ready = false;
     int m_depth = 0;
+    QMap<QString, QString> m_hints;  // of the call being read
+    QString m_hintKey;
     std::vector<RecordedNotify> m_calls;
 };
 

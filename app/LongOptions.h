@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdio>
+
+namespace velmora {
+
+// The program's own GNU-style options (two dashes). They are taken off the
+// command line before Qt and the single-dash parameters see it, the way Qt
+// takes off its own options; every other argument stays where it was.
+struct LongOptions {
+    enum class Request { Run, Help, Version };
+    // --help or --version, whichever comes first; Run when neither is given.
+    Request request = Request::Run;
+    // --hidden: start with the window hidden in the tray.
+    bool hidden = false;
+};
+
+// Reads and removes --help, --version and --hidden from argv[1..argc-1],
+// anywhere on the line and as often as given; argc shrinks accordingly and
+// argv[argc] stays a null pointer.
+LongOptions TakeLongOptions(int& argc, char** argv);
+
+// The usage text of --help.
+void PrintUsage(std::FILE* out);
+// "velmora-timer 1.0": the program's name and the version the About box shows.
+void PrintVersion(std::FILE* out);
+
+}  // namespace velmora

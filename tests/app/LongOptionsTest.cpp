@@ -1,0 +1,63 @@
+// The program's own long options come off the command line; everything else
+// stays, in order, for Qt and the single-dash parameters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/LongOptions.h"
+
+namespace velmora {
+namespace {
+
+TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
+    using Request = LongOptions::Request;
+    struct Case {
+        std::vector<std::string> arguments;  // after the program name
+        Request request;
+        bool hidden;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {{}, Request::Run, false, {}},
+        {{"-min_min", "5", "--hidden", "-max_min", "9"}, Request::Run, true, {"-min_min", "5", "-max_min", "9"}},
+        {{"--hidden", "--hidden"}, Request::Run, true, {}},
+        {{"-min_min", "5", "--help"}, Request::Help, false, {"-min_min", "5"}},
+        // The first of --help and --version decides.
+        {{"--version", "--help"}, Request::Version, false, {}},
+        {{"--help", "--hidden", "--version"}, Request::Help, true, {}},
+        // Other arguments with two dashes, and near misses, are the parser's.
+        {{"--hide", "--HELP", "-help", "-hidden", "--version=2", "--"},
+         Request::Run,
+         false,
+         {"--hide", "--HELP", "-help", "-hidden", "--version=2", "--"}},
+        // A Qt option's value is left alone with its option.
+        {{"-style", "fusion", "--hidden"}, Request::Run, true, {"-style", "fusion"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> storage = c.arguments;
+        storage.insert(storage.begin(), "velmora-timer");
+        std::vector<char*> argv;
+        for (std::string& argument : storage) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(storage.size());
+
+        const LongOptions options = TakeLongOptions(argc, argv.data());
+
+        std::vector<std::string> left;
+        for (int i = 1; i < argc; ++i) {
+            left.emplace_back(argv[static_cast<std::size_t>(i)]);
+        }
+        const std::string line = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.request, c.request) << line;
+        EXPECT_EQ(options.hidden, c.hidden) << line;
+        EXPECT_EQ(left, c.left) << line;
+        EXPECT_STREQ(argv[0], "velmora-timer") << line;
+        EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr) << line;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,358 @@
+// The real program in a headless desktop session (run through
+// headless-desktop.sh): "Start at Login" in the window menu and the autostart
+// entry run as the session runs it, a hidden start, one timer per settings
+// folder, and how the desktop knows the program (window class, notifications).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+#include "tests/desktop/HostProcess.h"
+#include "tests/desktop/NotifyRecorder.h"
+#include "tests/desktop/SniProbe.h"
+#include "tests/desktop/WaitFor.h"
+
+namespace velmora {
+namespace {
+
+using testdesktop::HostProcess;
+using testdesktop::NotifyRecorder;
+using testdesktop::RecordedNotify;
+using testdesktop::SniProbe;
+using testdesktop::WaitFor;
+
+struct ToolResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a command to its end.
+ToolResult RunTool(const QString& program, const QStringList& arguments,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                   const QString& folder = QString()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!folder.isEmpty()) {
+        process.setWorkingDirectory(folder);
+    }
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+// The visible main windows ("Velmora Timer") of a process.
+QStringList MainWindowsOf(qint64 pid) {
+    return Lines(RunTool(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
+                                                     "--name", "^Velmora Timer$"})
+                     .out);
+}
+QStringList AllMainWindows() {
+    return Lines(RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Velmora Timer$"}).out);
+}
+
+// The top-level windows from the bottom of the stack to its top (no window
+// manager: the program's windows are the root window's children, which
+// xwininfo lists from the top down).
+QStringList StackingOrder() {
+    QStringList order;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString& line : Lines(RunTool(QStringLiteral("xwininfo"), {"-root", "-children"}).out)) {
+        if (const auto m = child.match(line); m.hasMatch()) {
+            order.prepend(QString::number(m.captured(1).toULongLong(nullptr, 16)));
+        }
+    }
+    return order;
+}
+
+// The value of a key in the [Desktop Entry] group of a desktop file.
+QString DesktopKey(const QString& file, const QString& key) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    for (const QString& line : Lines(QString::fromUtf8(f.readAll()))) {
+        if (line.startsWith(key + QLatin1Char('='))) {
+            return line.mid(key.size() + 1);
+        }
+    }
+    return QString();
+}
+
+std::optional<RecordedNotify> FindNotify(NotifyRecorder& notes, const QString& summary) {
+    for (const RecordedNotify& call : notes.Calls()) {
+        if (call.summary == summary) {
+            return call;
+        }
+    }
+    return std::nullopt;
+}
+
+// The timer started as a user starts it, in a folder, in a home of the test's own.
+class Timer {
+public:
+    Timer(QString folder, QProcessEnvironment environment)
+        : m_folder(std::move(folder)), m_environment(std::move(environment)) {}
+    ~Timer() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    bool Start(const QStringList& arguments = {}) {
+        m_process.setProcessEnvironment(m_environment);
+        m_process.setWorkingDirectory(m_folder);
+        m_process.start(QStringLiteral(VELMORA_TIMER_BINARY), arguments);
+        return m_process.waitForStarted(30000);
+    }
+    // Its one visible main window, once there is one; empty otherwise.
+    QString Window() const {
+        QString window;
+        WaitFor([&] {
+            const QStringList windows = MainWindowsOf(m_process.processId());
+            window = windows.size() == 1 ? windows.first() : QString();
+            return !window.isEmpty();
+        });
+        return window;
+    }
+    bool Running() const { return m_process.state() != QProcess::NotRunning; }
+    QProcess& Process() { return m_process; }
+
+private:
+    QString m_folder;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
+};
+
+class ProgramInSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "app_session_tests";
+        static char* argv[] = {name, nullptr};
+        s_app = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+
+    void SetUp() override {
+        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
+        ASSERT_TRUE(m_root.isValid());
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        m_environment.insert(QStringLiteral("HOME"), Path(QStringLiteral("home")));
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+    }
+
+    // A folder under the test's own root, made when missing.
+    QString Path(const QString& name) const {
+        const QString path = m_root.filePath(name);
+        QDir().mkpath(path);
+        return QFileInfo(path).canonicalFilePath();
+    }
+    QString AutostartFile() const { return m_root.filePath(QStringLiteral("config/autostart/velmora-timer.desktop")); }
+
+    // Right-click on the dialog's background, then "Start at Login" by its mnemonic.
+    static void ClickStartAtLogin(const QString& window) {
+        const int popupsBefore = Popups();
+        ASSERT_EQ(RunTool(QStringLiteral("xdotool"), {"mousemove", "--window", window, "3", "3", "click", "3"}).exitCode,
+                  0);
+        ASSERT_TRUE(WaitFor([&] { return Popups() > popupsBefore; })) << "no window menu";
+        ASSERT_EQ(RunTool(QStringLiteral("xdotool"), {"key", "l"}).exitCode, 0);
+        ASSERT_TRUE(WaitFor([&] { return Popups() == popupsBefore; })) << "the window menu stayed open";
+    }
+    static int Popups() {
+        return static_cast<int>(
+            Lines(RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "velmora-timer"}).out)
+                .size()) -
+               static_cast<int>(AllMainWindows().size());
+    }
+
+    static std::unique_ptr<QApplication> s_app;
+    QTemporaryDir m_root;
+    QProcessEnvironment m_environment;
+};
+std::unique_ptr<QApplication> ProgramInSession::s_app;
+
+TEST_F(ProgramInSession, StartAtLoginWritesAnEntryThatStartsAHiddenTimer) {
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+    NotifyRecorder notes;
+    ASSERT_TRUE(notes.Start());
+    const QString entry = AutostartFile();
+
+    Timer timer(Path(QStringLiteral("work")), m_environment);
+    ASSERT_TRUE(timer.Start());
+    const QString window = timer.Window();
+    ASSERT_FALSE(window.isEmpty());
+
+    // The window is matched to the installed desktop file by its class.
+    const QString wmClass = RunTool(QStringLiteral("xprop"), {"-id", window, "WM_CLASS"}).out;
+    const QString startupClass = DesktopKey(QStringLiteral(VELMORA_DESKTOP_FILE), QStringLiteral("StartupWMClass"));
+    ASSERT_FALSE(startupClass.isEmpty());
+    EXPECT_EQ(wmClass.trimmed(), QStringLiteral("WM_CLASS(STRING) = \"%1\", \"%1\"").arg(startupClass));
+    const ToolResult menuEntryCheck = RunTool(QStringLiteral("desktop-file-validate"), {VELMORA_DESKTOP_FILE});
+    EXPECT_EQ(menuEntryCheck.exitCode, 0) << menuEntryCheck.out.toStdString();
+
+    // Ticking writes a valid entry; unticking removes it.
+    EXPECT_FALSE(QFile::exists(entry)) << "written without being asked";
+    ASSERT_NO_FATAL_FAILURE(ClickStartAtLogin(window));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(entry); }));
+    const ToolResult check = RunTool(QStringLiteral("desktop-file-validate"), {entry});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+    EXPECT_EQ(check.out + check.err, QString());
+    ASSERT_NO_FATAL_FAILURE(ClickStartAtLogin(window));
+    ASSERT_TRUE(WaitFor([&] { return !QFile::exists(entry); }));
+
+    // The tick follows the file: ticked, removed by hand, ticked again.
+    ASSERT_NO_FATAL_FAILURE(ClickStartAtLogin(window));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(entry); }));
+    ASSERT_TRUE(QFile::remove(entry));
+    ASSERT_NO_FATAL_FAILURE(ClickStartAtLogin(window));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(entry); }));
+
+    // Escape ends this timer; the entry stays. (Typed into the focused window:
+    // sent to the window itself, the key's release would find the window gone
+    // and the key would stay down, repeating into the next window.)
+    RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_TRUE(timer.Process().waitForFinished(30000));
+    ASSERT_TRUE(QFile::exists(entry));
+
+    // The session starts the entry (GLib's launcher, as GNOME's session does):
+    // a timer in the per-user folder, its icon in the tray, its start-up balloon,
+    // and no window on the screen.
+    ASSERT_EQ(RunTool(QStringLiteral("gio"), {QStringLiteral("launch"), entry}, m_environment).exitCode, 0);
+    SniProbe probe;
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = probe.Items();
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty();
+    })) << "no tray icon";
+    ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Timer")).has_value(); }));
+    const RecordedNotify balloon = *FindNotify(notes, QStringLiteral("Velmora Timer"));
+    EXPECT_EQ(balloon.appName, "Velmora Timer");
+    EXPECT_EQ(balloon.hints.value(QStringLiteral("desktop-entry")), "io.github.velmora.Timer");
+    EXPECT_EQ(balloon.body, "Right click For Options");
+    testdesktop::Settle(1500);
+    EXPECT_EQ(AllMainWindows(), QStringList()) << "a hidden start showed its window";
+
+    // A second start in that folder brings the window back from the tray.
+    const QString userFolder = Path(QStringLiteral("config/velmora-timer"));
+    const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {}, m_environment, userFolder);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(Lines(second.err).size(), 1) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains(userFolder)) << second.err.toStdString();
+    EXPECT_TRUE(WaitFor([] { return AllMainWindows().size() == 1; }))
+        << "the hidden window did not come back: " << AllMainWindows().join(' ').toStdString();
+
+    // Exit from the tray menu.
+    for (const testdesktop::ExportedMenuEntry& menuEntry : probe.MenuLayout(item)) {
+        if (menuEntry.label.endsWith(QLatin1String("Exit"))) {
+            EXPECT_TRUE(probe.ClickMenuEntry(item, menuEntry.id));
+        }
+    }
+    EXPECT_TRUE(WaitFor([&] { return probe.Items().isEmpty(); }));
+}
+
+TEST_F(ProgramInSession, OneTimerPerFolder) {
+    const QString first = Path(QStringLiteral("first"));
+    Timer timer(first, m_environment);
+    ASSERT_TRUE(timer.Start());
+    const QString window = timer.Window();
+    ASSERT_FALSE(window.isEmpty());
+
+    // Another folder, another timer; its window opens above the first one's.
+    Timer other(Path(QStringLiteral("other")), m_environment);
+    ASSERT_TRUE(other.Start());
+    const QString otherWindow = other.Window();
+    ASSERT_FALSE(otherWindow.isEmpty());
+    ASSERT_GT(StackingOrder().indexOf(otherWindow), StackingOrder().indexOf(window));
+
+    // A second start in the first folder: one line, status 0, the first window
+    // to the front, nothing applied or listed.
+    struct Case {
+        QStringList arguments;
+        bool mentionsParameters;
+    };
+    const Case cases[] = {{{}, false}, {{"-min_min", "5"}, true}, {{"--hidden"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        if (StackingOrder().indexOf(window) > StackingOrder().indexOf(otherWindow)) {
+            RunTool(QStringLiteral("xdotool"), {"windowraise", otherWindow});
+            ASSERT_TRUE(WaitFor([&] { return StackingOrder().indexOf(otherWindow) > StackingOrder().indexOf(window); }));
+        }
+        const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), c.arguments, m_environment, first);
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_EQ(second.out, QString());
+        ASSERT_EQ(Lines(second.err).size(), 1) << second.err.toStdString();
+        EXPECT_TRUE(second.err.contains(first)) << second.err.toStdString();
+        EXPECT_EQ(second.err.contains(QLatin1String("-min_min 5")), c.mentionsParameters) << second.err.toStdString();
+        EXPECT_TRUE(WaitFor([&] { return StackingOrder().indexOf(window) > StackingOrder().indexOf(otherWindow); }))
+            << "the first window did not come to the front";
+    }
+    EXPECT_TRUE(timer.Running());
+    EXPECT_TRUE(other.Running());
+    EXPECT_FALSE(QFile::exists(first + QStringLiteral("/settings.ini")));
+
+    // A timer killed outright does not keep the next one from starting, and
+    // leaves nothing in its folder.
+    timer.Process().kill();
+    ASSERT_TRUE(timer.Process().waitForFinished(30000));
+    Timer next(first, m_environment);
+    ASSERT_TRUE(next.Start());
+    EXPECT_FALSE(next.Window().isEmpty());
+    testdesktop::Settle(1000);
+    EXPECT_TRUE(next.Running());
+    EXPECT_EQ(QDir(first).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+TEST_F(ProgramInSession, TwoStartsAtTheSameInstantGiveOneTimer) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString folder = Path(QStringLiteral("race%1").arg(round));
+        Timer a(folder, m_environment);
+        Timer b(folder, m_environment);
+        ASSERT_TRUE(a.Start());
+        ASSERT_TRUE(b.Start());
+        ASSERT_TRUE(WaitFor([&] { return !a.Running() || !b.Running(); }, 60000)) << "both kept running";
+        Timer& ended = a.Running() ? b : a;
+        Timer& running = a.Running() ? a : b;
+        EXPECT_EQ(ended.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(ended.Process().exitCode(), 0);
+        EXPECT_FALSE(running.Window().isEmpty());
+        EXPECT_EQ(AllMainWindows().size(), 1);
+        running.Process().kill();
+        running.Process().waitForFinished(30000);
+        WaitFor([] { return AllMainWindows().isEmpty(); });
+    }
+}
+
+TEST_F(ProgramInSession, AnUnknownLongOptionIsACommandLineError) {
+    Timer timer(Path(QStringLiteral("unknown")), m_environment);
+    ASSERT_TRUE(timer.Start({"--frobnicate"}));
+    EXPECT_TRUE(WaitFor([] {
+        return !Lines(RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Command Line Error$"})
+                          .out)
+                    .isEmpty();
+    }));
+}
+
+}  // namespace
+}  // namespace velmora
