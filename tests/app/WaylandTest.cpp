@@ -32,9 +32,10 @@ QJsonObject SwayTree() {
     return QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
 }
 
-// The program's main window as sway holds it (mapped, on a workspace); empty when none.
+// The program's main window as sway holds it (mapped, on a workspace), known by the
+// desktop entry's name as its app id; empty when none.
 QJsonObject MainWindowNode(const QJsonObject& node) {
-    if (node.value("app_id").toString() == QLatin1String("velmora-timer") &&
+    if (node.value("app_id").toString() == QLatin1String("io.github.velmora.Timer") &&
         node.value("name").toString() == QLatin1String("Velmora Timer")) {
         return node;
     }
@@ -52,7 +53,7 @@ bool MainWindowShown() { return !MainWindowNode(SwayTree()).isEmpty(); }
 
 // How many windows of the program sway holds.
 int ProgramWindows(const QJsonObject& node) {
-    int count = node.value("app_id").toString() == QLatin1String("velmora-timer") ? 1 : 0;
+    int count = node.value("app_id").toString() == QLatin1String("io.github.velmora.Timer") ? 1 : 0;
     for (const char* children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue& child : node.value(children).toArray()) {
             count += ProgramWindows(child.toObject());
