@@ -26,6 +26,8 @@ PACKAGES=(
   # checks of the autostart entry: desktop-file-validate, and gio to launch it as GNOME's session does
   desktop-file-utils
   libglib2.0-bin
+  # the Debian package (make deb) and its checks: lintian, AppStream, desktop entry, manual page
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
 )
 
 missing=()
