@@ -1,7 +1,7 @@
 # Velmora Timer: the two commands of the README, and a few for developers.
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build with sanitizers, run every test
-.PHONY: run test build deps install bench fuzz clean
+.PHONY: run test build deps install uninstall deb bench fuzz clean
 
 JOBS ?= $(shell nproc)
 RUN_DIR ?= $(HOME)/.config/velmora-timer
@@ -22,7 +22,16 @@ PREFIX ?= /usr/local
 install: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build build/release -j $(JOBS)
-	cmake --install build/release
+	cmake --install build/release --strip
+
+# Removes what `make install` installed (as listed in build/release/install_manifest.txt).
+uninstall:
+	cmake --build build/release --target uninstall
+
+# The Debian package velmora-timer (and its -dbgsym) in build/deb/, checked with lintian.
+deb: deps
+	bash scripts/build-deb.sh build/deb
+	lintian --fail-on error,warning build/deb/velmora-timer_*.deb build/deb/velmora-timer-dbgsym_*.deb
 
 test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON

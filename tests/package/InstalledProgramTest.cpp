@@ -1,0 +1,201 @@
+// The packaged program as a user meets it: unpacked from the .deb into a
+// throw-away root, started through the installed menu entry's command on a
+// headless desktop with a StatusNotifierItem tray, with HOME and
+// XDG_CONFIG_HOME in a scratch folder. It must show its window and tray icon
+// and keep its settings in the per-user folder, never in the folder it was
+// started from.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+#include "tests/desktop/HostProcess.h"
+#include "tests/desktop/SniProbe.h"
+#include "tests/desktop/WaitFor.h"
+
+namespace velmora {
+namespace {
+
+using testdesktop::HostProcess;
+using testdesktop::SniProbe;
+using testdesktop::WaitFor;
+
+QString PackageRoot() { return qEnvironmentVariable("VELMORA_PACKAGE_ROOT"); }
+
+// The program's visible top-level windows titled "Velmora Timer".
+QStringList VisibleMainWindows() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Velmora Timer$"});
+    xdotool.waitForFinished(30000);
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The command of the installed desktop entry's Exec key, without field codes,
+// with its program looked up in the unpacked root.
+QStringList MenuEntryCommand() {
+    QFile entry(PackageRoot() + QStringLiteral("/usr/share/applications/io.github.velmora.Timer.desktop"));
+    if (!entry.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QRegularExpression execLine(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = execLine.match(QString::fromUtf8(entry.readAll()));
+    if (!match.hasMatch()) {
+        return {};
+    }
+    QStringList command = QProcess::splitCommand(match.captured(1));
+    command.removeIf([](const QString& word) { return word.size() == 2 && word.startsWith('%'); });
+    if (!command.isEmpty()) {
+        command.first().prepend(PackageRoot());
+    }
+    return command;
+}
+
+// How many of a StatusNotifierItem's IconPixmap images (a(iiay): width, height,
+// ARGB32 pixels) have their full size of pixel data and some pixel not transparent.
+int DrawablePixmaps(const QVariant& property) {
+    if (!property.canConvert<QDBusArgument>()) {
+        return 0;
+    }
+    const QDBusArgument images = property.value<QDBusArgument>();
+    int drawable = 0;
+    images.beginArray();
+    while (!images.atEnd()) {
+        int width = 0;
+        int height = 0;
+        QByteArray pixels;
+        images.beginStructure();
+        images >> width >> height >> pixels;
+        images.endStructure();
+        bool visible = false;
+        for (qsizetype alpha = 0; alpha < pixels.size(); alpha += 4) {  // ARGB in network byte order
+            visible = visible || pixels[alpha] != 0;
+        }
+        if (width > 0 && height > 0 && pixels.size() == qsizetype{width} * height * 4 && visible) {
+            ++drawable;
+        }
+    }
+    images.endArray();
+    return drawable;
+}
+
+struct ConfigCase {
+    const char* name;
+    bool setXdgConfigHome;  // else only HOME is set, and ~/.config is meant
+};
+
+void PrintTo(const ConfigCase& config, std::ostream* out) { *out << config.name; }
+
+class InstalledProgram : public ::testing::TestWithParam<ConfigCase> {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "package_desktop_tests";
+        static char* argv[] = {name, nullptr};
+        s_app = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+
+    void SetUp() override {
+        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
+        ASSERT_FALSE(PackageRoot().isEmpty()) << "VELMORA_PACKAGE_ROOT names the unpacked package";
+        ASSERT_TRUE(m_scratch.isValid());
+        ASSERT_TRUE(QDir(m_scratch.path()).mkpath(QStringLiteral("home")));
+        ASSERT_TRUE(QDir(m_scratch.path()).mkpath(QStringLiteral("started-here")));
+    }
+    void TearDown() override {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(10000);
+        }
+    }
+
+    QString Path(const QString& relative) const { return m_scratch.filePath(relative); }
+
+    static std::unique_ptr<QApplication> s_app;
+    QTemporaryDir m_scratch;
+    QProcess m_program;
+};
+std::unique_ptr<QApplication> InstalledProgram::s_app;
+
+TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
+    const ConfigCase& config = GetParam();
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), Path("home"));
+    QString perUserFolder;
+    if (config.setXdgConfigHome) {
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        perUserFolder = Path("config/velmora-timer");
+    } else {
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        perUserFolder = Path("home/.config/velmora-timer");
+    }
+    const QStringList command = MenuEntryCommand();
+    ASSERT_FALSE(command.isEmpty()) << "no Exec line in the installed desktop entry";
+    m_program.setProcessEnvironment(environment);
+    m_program.setWorkingDirectory(Path("started-here"));
+    m_program.start(command.first(), command.mid(1));
+    ASSERT_TRUE(m_program.waitForStarted(30000)) << command.join(' ').toStdString();
+
+    // The window, and the tray item with an icon to draw.
+    EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
+    SniProbe probe;
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = probe.Items();
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty();
+    })) << "no tray item; the program said: " << m_program.readAllStandardError().toStdString();
+    EXPECT_GT(DrawablePixmaps(probe.ItemProperty(item, QStringLiteral("IconPixmap"))), 0)
+        << "the tray item has no icon to draw";
+
+    // The process is the package's own program, found through the launcher.
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_program.processId())).symLinkTarget(),
+              QFileInfo(PackageRoot() + QStringLiteral("/usr/bin/velmora-timer")).canonicalFilePath());
+
+    // A change from the tray menu is saved in the per-user folder.
+    int disable = -1;
+    int exit = -1;
+    for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
+        QString label = entry.label;
+        label.remove(QRegularExpression(QStringLiteral("^\\x{2022} ")));
+        if (label == QStringLiteral("Disable")) {
+            disable = entry.id;
+        } else if (label == QStringLiteral("Exit")) {
+            exit = entry.id;
+        }
+    }
+    ASSERT_TRUE(probe.ClickMenuEntry(item, disable));
+    QFile settings(perUserFolder + QStringLiteral("/settings.ini"));
+    EXPECT_TRUE(WaitFor([&] {
+        if (!settings.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        const bool saved = settings.readAll().contains("enabled_chime=0");
+        settings.close();
+        return saved;
+    })) << "no settings.ini with the change in " << perUserFolder.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("started-here/settings.ini")));
+
+    ASSERT_TRUE(probe.ClickMenuEntry(item, exit));
+    ASSERT_TRUE(m_program.waitForFinished(30000));
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFolders, InstalledProgram,
+                         ::testing::Values(ConfigCase{"XdgConfigHome", true}, ConfigCase{"HomeOnly", false}),
+                         [](const ::testing::TestParamInfo<ConfigCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace velmora
