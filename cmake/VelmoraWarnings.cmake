@@ -15,7 +15,10 @@ endif()
 # velmora_add_gtest(name sources... LIBS libs...) builds one GoogleTest program and
 # registers its cases with CTest. Cases are listed when ctest runs, not at build time.
 include(GoogleTest)
-find_package(GTest REQUIRED)
+# Only the tests need GoogleTest: a build without them (the Debian package's) must not.
+if(VELMORA_TESTS)
+  find_package(GTest REQUIRED)
+endif()
 function(velmora_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

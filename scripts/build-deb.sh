@@ -5,9 +5,11 @@
 #
 #   scripts/build-deb.sh [OUTDIR]        (default build/deb)
 #
-# The tree is copied (without build folders and .git) to OUTDIR/velmora-timer-<version>
-# and built there, so uncommitted changes are packaged and the tree itself stays clean.
-# CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment reaches the build.
+# The tree is copied to OUTDIR/velmora-timer-<version> and built there, so uncommitted
+# changes are packaged and the tree itself stays clean. In a git checkout the copy holds
+# what git sees (tracked and new files, nothing that .gitignore hides); elsewhere
+# everything but build folders. CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment
+# reaches the build.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,9 +23,14 @@ src="$out/velmora-timer-$version"
 # A fresh copy each time: files removed from the tree must not linger.
 rm -rf "$src"
 mkdir -p "$src"
-tar -C "$top" --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
-    --exclude=./debian/.debhelper --exclude=./debian/velmora-timer --exclude=./debian/tmp \
-    -cf - . | tar -C "$src" -xf -
+if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$top" && git ls-files -z --cached --others --exclude-standard |
+     while IFS= read -r -d '' file; do
+       if [ -e "$file" ]; then printf '%s\0' "$file"; fi   # not the ones deleted but not yet committed
+     done | tar --null -T - -cf -) | tar -C "$src" -xf -
+else
+  tar -C "$top" --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -C "$src" -xf -
+fi
 rm -f "$out"/velmora-timer_"$version"_* "$out"/velmora-timer-dbgsym_"$version"_*
 
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
