@@ -175,6 +175,8 @@ TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
             exit = entry.id;
         }
     }
+    ASSERT_NE(disable, -1) << "no Disable entry in the tray menu";
+    ASSERT_NE(exit, -1) << "no Exit entry in the tray menu";
     ASSERT_TRUE(probe.ClickMenuEntry(item, disable));
     QFile settings(perUserFolder + QStringLiteral("/settings.ini"));
     EXPECT_TRUE(WaitFor([&] {
