@@ -121,13 +121,19 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog,
                      [&dialog](unsigned command) { dialog.OnTrayCommand(command); });
     QObject::connect(&trayShell, &QtTrayShell::trayIconLost, &dialog, [&dialog] { dialog.OnTrayIconLost(); });
+    QObject::connect(&trayShell, &QtTrayShell::trayIconShown, &dialog, [&dialog] { dialog.OnTrayIconShown(); });
+    QObject::connect(&trayShell.Hosts(), &TrayHostWatcher::hostsChanged, &dialog, [&dialog, &trayShell] {
+        if (dialog.AwaitingTray() && !trayShell.Hosts().AnyHostPresent()) {
+            dialog.OnTrayHostGone();
+        }
+    });
     QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     // A later start in the same folder asks for the window.
     QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, [&dialog] { dialog.BringToFront(); });
 
     if (options.hidden) {
-        dialog.StartHidden();
+        dialog.StartHidden(trayShell.Hosts().AnyHostPresent());
     } else {
         dialog.Start();
     }

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
 #include <cstdio>
 #include <optional>
@@ -72,6 +74,9 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
     LoadSettings();
     ConnectControls();
     connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(); });
+    m_trayWait.setSingleShot(true);
+    m_trayWait.setInterval(kTrayPatience);
+    connect(&m_trayWait, &QTimer::timeout, this, [this] { FinishHiddenStart(false); });
 }
 
 CTimerDlg::~CTimerDlg() { FinishSaving(); }
@@ -114,12 +119,59 @@ void CTimerDlg::Start() {
     }
 }
 
-void CTimerDlg::StartHidden() {
+void CTimerDlg::StartHidden(bool trayHostRuns) {
     OnInitDialog();
     if (auto* first = m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES)) {
         first->setFocus(Qt::OtherFocusReason);
     }
-    OnTrayCommand(res::ID_MINIMIZE);
+    if (m_services.trayShell.TrayIconShown()) {
+        FinishHiddenStart(true);
+    } else if (trayHostRuns) {
+        // The host's registration of the icon is still under way: its answer,
+        // the host going, or the end of our patience finishes the start.
+        m_trayWait.start();
+    } else {
+        FinishHiddenStart(false);
+    }
+}
+
+void CTimerDlg::OnTrayIconShown() {
+    if (AwaitingTray()) {
+        FinishHiddenStart(true);
+    }
+}
+
+void CTimerDlg::OnTrayHostGone() {
+    if (AwaitingTray()) {
+        FinishHiddenStart(false);
+    }
+}
+
+void CTimerDlg::FinishHiddenStart(bool intoTray) {
+    m_trayWait.stop();
+    if (intoTray) {
+        OnTrayCommand(res::ID_MINIMIZE);
+        return;
+    }
+    // Nothing could bring a window hidden into the tray back: it starts as a
+    // minimised window of the desktop, and the tray menu offers Maximize.
+    PlaceBeforeFirstShow();
+    m_services.trayShell.MinimizeWindow();
+    m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
+}
+
+void CTimerDlg::PlaceBeforeFirstShow() {
+    // A dialog is sized and centred as it is first shown, and on X11 that
+    // placing clears a minimised state asked for before, so the window would
+    // map in its normal state. Sized and placed beforehand, it maps iconic.
+    if (!testAttribute(Qt::WA_Resized)) {
+        resize(sizeHint());
+    }
+    if (!testAttribute(Qt::WA_Moved)) {
+        if (const QScreen* where = screen()) {
+            move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()).topLeft());
+        }
+    }
 }
 
 void CTimerDlg::BringToFront() {

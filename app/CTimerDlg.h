@@ -36,8 +36,18 @@ public:
 
     // OnInitDialog, then shows the window with the focus in the first edit box.
     void Start();
-    // Start without showing the window: OnInitDialog, then the tray menu's Minimize.
-    void StartHidden();
+    // Start without showing the window: OnInitDialog, then the tray menu's
+    // Minimize once a tray host shows the icon. trayHostRuns: a tray host runs,
+    // which may still be registering the icon (a StatusNotifierItem host answers
+    // in its own time): the window stays unshown until OnTrayIconShown, and comes
+    // up minimised instead when the host goes (OnTrayHostGone) or has not shown
+    // the icon within kTrayPatience. Without a host the window starts minimised
+    // at once, so that it is in the taskbar, dock or overview.
+    void StartHidden(bool trayHostRuns);
+    // A hidden start is waiting for the tray to show the icon.
+    bool AwaitingTray() const { return m_trayWait.isActive(); }
+    // How long a hidden start waits for a running tray host to show the icon.
+    static constexpr std::chrono::milliseconds kTrayPatience{5000};
     // Brings the window to the front: back from the tray or from minimised
     // (the tray menu's Maximize) when it is not on the screen, then raised.
     void BringToFront();
@@ -55,6 +65,10 @@ public:
     // No tray host shows the icon any more: a window hidden into the tray comes
     // back on the screen, since nothing else could bring it back.
     void OnTrayIconLost();
+    // A tray host now shows the icon: a hidden start waiting for it hides into the tray.
+    void OnTrayIconShown();
+    // No tray host runs any more: a hidden start waiting for one shows the window minimised.
+    void OnTrayHostGone();
 
     // The window menu's commands: the About entry (16 to 31), Start at Login,
     // minimise, maximise, close.
@@ -106,6 +120,10 @@ protected:
 
 private:
     void ConnectControls();
+    // Ends a hidden start's wait for the tray: into the tray, or minimised on the screen.
+    void FinishHiddenStart(bool intoTray);
+    // Gives a window not shown yet its size and centred place, as its first show would.
+    void PlaceBeforeFirstShow();
     void OpenAboutBox();
     void ToggleStartAtLogin();
     // Clears the minimised state without the window menu's reaction to it.
@@ -123,6 +141,7 @@ private:
     CSystemTray m_tray;
     DialogControls m_controls;
     QTimer m_timer;
+    QTimer m_trayWait;  // single shot: a hidden start waits this long for the tray
     bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to
     bool m_savingFinished = false;

@@ -228,6 +228,8 @@ void QtTrayShell::OnHostsChanged() {
     const bool now = TrayIconShown();
     if (was && !now) {
         Q_EMIT trayIconLost();
+    } else if (!was && now) {
+        Q_EMIT trayIconShown();
     }
 }
 

@@ -46,6 +46,8 @@ public:
 
     // The icon, or null when none is held.
     NotifyIcon* Icon() const { return m_icon.get(); }
+    // The tray hosts of the session, as followed for the icon.
+    const TrayHostWatcher& Hosts() const { return m_hosts; }
     // Tooltip texts that reached the tray host.
     int ToolTipPushes() const;
 
@@ -73,6 +75,9 @@ Q_SIGNALS:
     // No tray host shows our icon any more (it went away, or dropped the icon):
     // a window hidden into the tray must come back.
     void trayIconLost();
+    // A tray host now shows our icon where none did (a watcher registered the
+    // item, or a tray manager holds it): a window can hide into the tray.
+    void trayIconShown();
 
 private:
     void ApplyFields(const NotifyIconData& record, bool adding);
