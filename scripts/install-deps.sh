@@ -28,6 +28,8 @@ PACKAGES=(
   libglib2.0-bin
   # the Debian package (make deb) and its checks: lintian, AppStream, desktop entry, manual page
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
+  # a window manager for the tests of how the window starts (minimised or shown)
+  xfwm4
 )
 
 missing=()

@@ -1,10 +1,15 @@
 // The real program in a headless desktop session (run through
 // headless-desktop.sh): "Start at Login" in the window menu and the autostart
 // entry run as the session runs it, a hidden start, one timer per settings
-// folder, and how the desktop knows the program (window class, notifications).
+// folder, and how the desktop knows the program (window class, notifications);
+// a hidden start with a tray host that answers at once, late or never, and
+// under a window manager without any tray.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +23,7 @@
 #include "tests/desktop/NotifyRecorder.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
+#include "tests/desktop/XWindowProbe.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +33,7 @@ using testdesktop::NotifyRecorder;
 using testdesktop::RecordedNotify;
 using testdesktop::SniProbe;
 using testdesktop::WaitFor;
+using testdesktop::XAncestorNames;
 
 struct ToolResult {
     int exitCode = -1;
@@ -100,6 +107,122 @@ std::optional<RecordedNotify> FindNotify(NotifyRecorder& notes, const QString& s
         }
     }
     return std::nullopt;
+}
+
+// The main windows ("Velmora Timer") of a process, mapped or not.
+QStringList AnyMainWindowsOf(qint64 pid) {
+    return Lines(
+        RunTool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(pid), "--name", "^Velmora Timer$"})
+            .out);
+}
+
+// The StatusNotifierItems that a process serves on the session bus, whether a
+// host registered them or not.
+QStringList ExportedItemsOf(qint64 pid) {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    SniProbe probe;
+    QStringList items;
+    for (const QString& name : bus->registeredServiceNames().value()) {
+        const QDBusReply<uint> owner = bus->servicePid(name);
+        if (name.startsWith(QLatin1Char(':')) && owner.isValid() && owner.value() == pid) {
+            const QString item = name + QStringLiteral("/StatusNotifierItem");
+            if (probe.ItemProperty(item, QStringLiteral("Id")).isValid()) {
+                items << item;
+            }
+        }
+    }
+    return items;
+}
+
+// The top-level windows mapped from now on, as the X server reports them to
+// xev on the root window (without a window manager every program's top-level
+// window is a child of the root window).
+class MapRecorder {
+public:
+    MapRecorder() {
+        m_xev.start(QStringLiteral("xev"), {"-root", "-event", "substructure"});
+        m_xev.waitForStarted(30000);
+    }
+    ~MapRecorder() {
+        m_xev.kill();
+        m_xev.waitForFinished(10000);
+    }
+    MapRecorder(const MapRecorder&) = delete;
+    MapRecorder& operator=(const MapRecorder&) = delete;
+
+    bool Running() const { return m_xev.state() == QProcess::Running; }
+    // The mapped windows so far, as decimal ids (as xdotool names them).
+    QStringList Mapped() {
+        m_output += QString::fromLatin1(m_xev.readAllStandardOutput());
+        static const QRegularExpression mapped(
+            QStringLiteral("MapNotify event[^\\n]*\\n\\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)"));
+        QStringList windows;
+        for (auto it = mapped.globalMatch(m_output); it.hasNext();) {
+            windows << QString::number(it.next().captured(1).toULongLong(nullptr, 16));
+        }
+        return windows;
+    }
+
+private:
+    QProcess m_xev;
+    QString m_output;
+};
+
+// xfwm4 as the desktop's window manager, for as long as the object lives.
+class WindowManager {
+public:
+    WindowManager() {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("xfwm4"), {"--compositor=off", "--sm-client-disable"});
+    }
+    ~WindowManager() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // It manages the screen (it has announced itself on the root window).
+    bool Ready() {
+        return m_process.waitForStarted(30000) && WaitFor([] {
+                   return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                       .out.contains(QLatin1String("window id"));
+               });
+    }
+
+private:
+    QProcess m_process;
+};
+
+// How the window manager holds a window: "Normal" or "Iconic" (ICCCM WM_STATE),
+// whether it is marked hidden (_NET_WM_STATE_HIDDEN, minimised for pagers and
+// taskbars) and whether it is on the screen.
+struct ManagedState {
+    QString wmState;
+    bool netHidden = false;
+    bool viewable = false;
+};
+ManagedState StateOf(const QString& window) {
+    const QString props = RunTool(QStringLiteral("xprop"), {"-id", window, "WM_STATE", "_NET_WM_STATE"}).out;
+    static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
+    ManagedState managed;
+    managed.wmState = state.match(props).captured(1);
+    managed.netHidden = props.contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
+    managed.viewable =
+        RunTool(QStringLiteral("xwininfo"), {"-id", window}).out.contains(QLatin1String("Map State: IsViewable"));
+    return managed;
+}
+bool Minimised(const QString& window) {
+    const ManagedState s = StateOf(window);
+    return s.wmState == QLatin1String("Iconic") && s.netHidden && !s.viewable;
+}
+bool ShownNormally(const QString& window) {
+    const ManagedState s = StateOf(window);
+    return s.wmState == QLatin1String("Normal") && !s.netHidden && s.viewable;
 }
 
 // The timer started as a user starts it, in a folder, in a home of the test's own.
@@ -341,6 +464,128 @@ TEST_F(ProgramInSession, TwoStartsAtTheSameInstantGiveOneTimer) {
         running.Process().kill();
         running.Process().waitForFinished(30000);
         WaitFor([] { return AllMainWindows().isEmpty(); });
+    }
+}
+
+TEST_F(ProgramInSession, HiddenStartHidesIntoATrayThatShowsTheIcon) {
+    struct Lane {
+        const char* name;
+        HostProcess::Kind host;
+        QStringList hostArguments;
+    };
+    const Lane lanes[] = {
+        {"StatusNotifierItem", HostProcess::Kind::StatusNotifierWatcher, {}},
+        // As a desktop's host that registers the item in its own time.
+        {"StatusNotifierItem, registered late", HostProcess::Kind::StatusNotifierWatcher,
+         {"--registration-delay", "1500"}},
+        {"XEmbed", HostProcess::Kind::XEmbedTrayer, {}},
+    };
+    int round = 0;
+    for (const Lane& lane : lanes) {
+        SCOPED_TRACE(lane.name);
+        HostProcess host(lane.host, lane.hostArguments);
+        ASSERT_TRUE(host.Start()) << host.Error().toStdString();
+        MapRecorder maps;
+        ASSERT_TRUE(maps.Running());
+        const QString folder = Path(QStringLiteral("hidden%1").arg(round++));
+        Timer timer(folder, m_environment);
+        ASSERT_TRUE(timer.Start({"--hidden"}));
+
+        // The icon appears, and the start is over once the tray menu's default
+        // is Maximize (a host that draws the menu shows it marked).
+        if (lane.host == HostProcess::Kind::StatusNotifierWatcher) {
+            SniProbe probe;
+            QString item;
+            ASSERT_TRUE(WaitFor([&] {
+                const QStringList items = probe.Items();
+                item = items.size() == 1 ? items.first() : QString();
+                return !item.isEmpty();
+            })) << "no tray icon";
+            EXPECT_TRUE(WaitFor([&] {
+                for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item, false)) {
+                    if (entry.label.startsWith(QStringLiteral("\u2022")) &&
+                        QString(entry.label).remove('&').endsWith(QLatin1String("Maximize"))) {
+                        return true;
+                    }
+                }
+                return false;
+            })) << "Maximize never became the default";
+        } else {
+            ASSERT_TRUE(WaitFor([] {
+                for (const QString& window : Lines(
+                         RunTool(QStringLiteral("xdotool"), {"search", "--class", "velmora-timer"}).out)) {
+                    if (XAncestorNames(window.toULongLong()).contains(QStringLiteral("panel"))) {
+                        return true;
+                    }
+                }
+                return false;
+            })) << "no icon in the tray";
+        }
+        testdesktop::Settle(1000);  // lets a wrongly shown window reach the X server
+        const QStringList mappedWhileHidden = maps.Mapped();
+        EXPECT_EQ(MainWindowsOf(timer.Process().processId()), QStringList()) << "the window is on the screen";
+
+        // It comes up from the tray (a second start asks for it, as the tray menu's Maximize does),
+        // and that is the first time it is mapped.
+        const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {}, m_environment, folder);
+        EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+        const QString window = timer.Window();
+        ASSERT_FALSE(window.isEmpty()) << "the window did not come up from the tray";
+        EXPECT_FALSE(mappedWhileHidden.contains(window)) << "the window was mapped before it was asked for";
+
+        timer.Process().terminate();
+        EXPECT_TRUE(timer.Process().waitForFinished(30000));
+    }
+}
+
+TEST_F(ProgramInSession, WithoutATrayShowingTheIconTheWindowStaysReachable) {
+    WindowManager wm;
+    ASSERT_TRUE(wm.Ready()) << "xfwm4 did not start";
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QStringList watcherArguments;  // a StatusNotifierWatcher runs with these, if any
+        bool stopWatcher;              // ... and goes while the program waits for it
+        bool minimised;
+    };
+    const Case cases[] = {
+        {"a normal start", {}, {}, false, false},
+        {"hidden, no tray host", {"--hidden"}, {}, false, true},
+        {"hidden, the host never registers the icon", {"--hidden"}, {"--registration-delay", "600000"}, false, true},
+        {"hidden, the host goes before it registers the icon", {"--hidden"}, {"--registration-delay", "600000"},
+         true, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<HostProcess> watcher;
+        if (!c.watcherArguments.isEmpty()) {
+            watcher = std::make_unique<HostProcess>(HostProcess::Kind::StatusNotifierWatcher, c.watcherArguments);
+            ASSERT_TRUE(watcher->Start()) << watcher->Error().toStdString();
+        }
+        Timer timer(Path(QStringLiteral("reachable%1").arg(round++)), m_environment);
+        ASSERT_TRUE(timer.Start(c.arguments));
+        if (c.stopWatcher) {
+            // Once the program offers its icon (its item answers on the bus), the host goes.
+            ASSERT_TRUE(WaitFor([&] { return !ExportedItemsOf(timer.Process().processId()).isEmpty(); }))
+                << "the program did not offer its icon";
+            watcher->Stop();
+        }
+        QString window;
+        ASSERT_TRUE(WaitFor([&] {
+            const QStringList windows = AnyMainWindowsOf(timer.Process().processId());
+            window = windows.size() == 1 ? windows.first() : QString();
+            return !window.isEmpty() && (c.minimised ? Minimised(window) : ShownNormally(window));
+        })) << "state: " << StateOf(window).wmState.toStdString() << (StateOf(window).netHidden ? " hidden" : "")
+            << (StateOf(window).viewable ? " viewable" : "");
+
+        if (c.minimised) {
+            // A taskbar brings it back.
+            RunTool(QStringLiteral("xdotool"), {"windowactivate", window});
+            EXPECT_TRUE(WaitFor([&] { return ShownNormally(window); })) << "not restored";
+        }
+        timer.Process().terminate();
+        EXPECT_TRUE(timer.Process().waitForFinished(30000));
     }
 }
 

@@ -22,10 +22,12 @@ bool HostProcess::Start() {
     m_process->setProcessChannelMode(QProcess::ForwardedChannels);
     if (m_kind == Kind::XEmbedTrayer) {
         m_process->start(QStringLiteral("trayer"),
-                         {"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24",
-                          "--SetDockType", "true", "--SetPartialStrut", "true", "--transparent", "false"});
+                         QStringList{"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height",
+                                     "24", "--SetDockType", "true", "--SetPartialStrut", "true", "--transparent",
+                                     "false"} +
+                             m_arguments);
     } else {
-        m_process->start(QStringLiteral(VELMORA_SNI_WATCHER_PATH), {});
+        m_process->start(QStringLiteral(VELMORA_SNI_WATCHER_PATH), m_arguments);
     }
     if (!m_process->waitForStarted(kWaitMs)) {
         m_error = QStringLiteral("cannot start the tray host: ") + m_process->errorString();

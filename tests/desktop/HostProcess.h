@@ -1,6 +1,7 @@
 #pragma once
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace velmora::testdesktop {
@@ -12,7 +13,8 @@ class HostProcess {
 public:
     enum class Kind { StatusNotifierWatcher, XEmbedTrayer };
 
-    explicit HostProcess(Kind kind) : m_kind(kind) {}
+    // arguments: for the host's program (e.g. our watcher's --registration-delay).
+    explicit HostProcess(Kind kind, QStringList arguments = {}) : m_kind(kind), m_arguments(std::move(arguments)) {}
     ~HostProcess() { Stop(); }
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     Kind m_kind;
+    QStringList m_arguments;
     std::unique_ptr<QProcess> m_process;
     QString m_error;
 };

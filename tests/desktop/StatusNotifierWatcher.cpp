@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QTextStream>
+#include <QTimer>
 
 namespace velmora::testdesktop {
 
@@ -47,6 +48,24 @@ void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString& serviceOrP
     }
     const QString item = service + path;
     if (service.isEmpty() || m_items.contains(item)) {
+        return;
+    }
+    if (m_registrationDelay.count() > 0 && calledFromDBus()) {
+        setDelayedReply(true);
+        QTimer::singleShot(m_registrationDelay, this, [this, service, item, reply = message().createReply()] {
+            // The item may have left meanwhile.
+            if (m_bus.interface()->isServiceRegistered(service).value()) {
+                AddItem(service, item);
+            }
+            m_bus.send(reply);
+        });
+        return;
+    }
+    AddItem(service, item);
+}
+
+void StatusNotifierWatcher::AddItem(const QString& service, const QString& item) {
+    if (m_items.contains(item)) {
         return;
     }
     m_items.append(item);

@@ -3,6 +3,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QStringList>
+#include <chrono>
 
 class QDBusServiceWatcher;
 
@@ -12,7 +13,9 @@ namespace velmora::testdesktop {
 // org.kde.StatusNotifierWatcher, says that a host is registered (it stands for
 // the host itself), keeps the list of registered items and drops an item when
 // its owner leaves the bus. Its properties are exported, so that clients which
-// look them up through introspection (as Qt does) find them.
+// look them up through introspection (as Qt does) find them. Like a host of a
+// real desktop that answers in its own time, it can be made to take a while
+// over each registration (SetRegistrationDelay).
 class StatusNotifierWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -25,6 +28,9 @@ public:
 
     // Registers the object and takes the watcher name; false when either fails.
     bool Start();
+    // From now on an item's registration (the reply, the list and the signal)
+    // completes this long after the call.
+    void SetRegistrationDelay(std::chrono::milliseconds delay) { m_registrationDelay = delay; }
 
     QStringList RegisteredStatusNotifierItems() const { return m_items; }
     bool IsStatusNotifierHostRegistered() const { return true; }
@@ -42,10 +48,12 @@ Q_SIGNALS:
 
 private:
     void OnServiceGone(const QString& service);
+    void AddItem(const QString& service, const QString& item);
 
     QDBusConnection m_bus;
     QDBusServiceWatcher* m_owners;  // child object
     QStringList m_items;            // "bus name/object path", in registration order
+    std::chrono::milliseconds m_registrationDelay{0};
 };
 
 }  // namespace velmora::testdesktop
