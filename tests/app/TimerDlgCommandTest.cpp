@@ -232,6 +232,50 @@ TEST(TimerDlgCommands, AWindowHiddenInTheTrayComesBackWhenTheIconIsLost) {
     EXPECT_EQ(rig.shell.Count("Finished"), 0);
 }
 
+TEST(TimerDlgCommands, AHiddenStartEndsInTheTrayOrMinimisedNeverUnreachable) {
+    enum class Then { Nothing, IconShown, HostGone };
+    struct Case {
+        const char* name;
+        bool iconShownAtStart;
+        bool hostRuns;
+        Then then;
+        bool intoTray;  // else minimised on the desktop
+    };
+    const Case cases[] = {
+        {"the tray shows the icon at once", true, true, Then::Nothing, true},
+        {"no tray host", false, false, Then::Nothing, false},
+        {"the host shows the icon later", false, true, Then::IconShown, true},
+        {"the host goes before it shows the icon", false, true, Then::HostGone, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig;
+        rig.shell.trayIconShown = c.iconShownAtStart;
+        rig.dialog->StartHidden(c.hostRuns);
+        if (c.then != Then::Nothing) {
+            // Meanwhile the window is not shown.
+            EXPECT_TRUE(rig.dialog->AwaitingTray());
+            EXPECT_FALSE(rig.dialog->isVisible());
+        }
+        if (c.then == Then::IconShown) {
+            rig.shell.trayIconShown = true;
+            rig.dialog->OnTrayIconShown();
+        } else if (c.then == Then::HostGone) {
+            rig.dialog->OnTrayHostGone();
+        }
+        EXPECT_FALSE(rig.dialog->AwaitingTray());
+        EXPECT_EQ(rig.dialog->isVisible(), !c.intoTray);
+        EXPECT_EQ(rig.dialog->isMinimized(), !c.intoTray);
+        EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
+        EXPECT_TRUE(rig.dialog->TickTimer().isActive());
+
+        // A tray that shows the icon after all leaves a minimised window where it is.
+        rig.shell.trayIconShown = true;
+        rig.dialog->OnTrayIconShown();
+        EXPECT_EQ(rig.dialog->isVisible(), !c.intoTray);
+    }
+}
+
 TEST(TimerDlgCommands, MaximiseDoesNothing) {
     DialogRig rig;
     rig.dialog->Start();
