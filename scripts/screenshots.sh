@@ -111,8 +111,8 @@ xdotool mousemove $((X + 4)) $((Y + 4)) click 3
 sleep 1
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$out/window-menu.png"
 echo "screenshots: $out/window-menu.png"
-# Its last entry opens the About box.
-xdotool key Up Return
+# Its About entry (mnemonic A) opens the About box.
+xdotool key a
 wait_for 20 visible '^About Velmora Timer$'
 sleep 1
 shot "$(visible '^About Velmora Timer$')" about.png
