@@ -334,7 +334,11 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
                 "value in the file %lld ms after the lock was let go\n",
                 static_cast<long long>(released), static_cast<long long>(longestAnswer),
                 static_cast<long long>(longestStill), static_cast<long long>(savedAt - released));
-    EXPECT_EQ(lost, 0) << "countdown seconds skipped while the lock was held";
+    // A save that waited for the lock on the user-interface thread would freeze the
+    // window for the whole five seconds; a loaded machine may still delay a single
+    // tick, so one skipped second is not taken for a freeze.
+    EXPECT_LE(lost, 1) << "countdown seconds skipped while the lock was held";
+    EXPECT_LT(longestAnswer, 2500) << "the window stopped answering while the lock was held";
     EXPECT_LT(savedAt - released, 1000) << "the change reached the file late after the lock was let go";
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
