@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Runs the program inside a real GNOME Shell 43, headless, and checks what the
+# user sees, driving the shell as a user would: the top bar's indicator through a
+# virtual pointer, the window through the shell's own minimise, activate and close.
+#
+#   gnome-shell.sh --session wayland|x11 --appindicator on|off PROGRAM
+#
+# wayland: gnome-shell --headless --wayland with a virtual monitor (the program
+#          runs as a Wayland client); x11: gnome-shell --x11 --replace on Xvfb.
+# --appindicator on enables gnome-shell-extension-appindicator (the tray);
+# off is Debian's default GNOME: no tray at all.
+#
+# The shell gets a private empty system bus (with /run/systemd/seats present it
+# looks for logind and would abort without one) and a private session bus that
+# starts only GNOME's own helpers. A test-only extension (gnome-test-access@...)
+# opens org.gnome.Shell.Eval, through which the checks ask the shell.
+# With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+session=wayland
+appindicator=on
+while [ $# -gt 1 ]; do
+  case "$1" in
+    --session) session=$2; shift 2 ;;
+    --appindicator) appindicator=$2; shift 2 ;;
+    *) echo "gnome-shell.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+program=${1:?the program to run}
+lane_name="gnome-$session-appindicator-$appindicator"
+# shellcheck source=lane.sh
+source "$here/lane.sh"
+
+lane_require gnome-shell gjs gdbus dbus-daemon
+[ "$session" = wayland ] || lane_require Xvfb xdpyinfo
+lane_init
+
+# ---- the shell's settings, its extensions and its helpers
+extensions="'test-access@velmora.tests'"
+if [ "$appindicator" = on ]; then
+  [ -d /usr/share/gnome-shell/extensions/ubuntu-appindicators@ubuntu.com ] ||
+    lane_abort "gnome-shell-extension-appindicator is not installed"
+  extensions="$extensions, 'ubuntu-appindicators@ubuntu.com'"
+fi
+mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions" "$XDG_CONFIG_HOME/glib-2.0/settings"
+cp -r "$here/gnome-test-access@velmora.tests" "$XDG_DATA_HOME/gnome-shell/extensions/test-access@velmora.tests"
+export GSETTINGS_BACKEND=keyfile
+cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<KEYS
+[org/gnome/shell]
+enabled-extensions=[$extensions]
+welcome-dialog-last-shown-version='999'
+KEYS
+mkdir -p "$lane_dir/services"
+for service in org.gnome.Shell.Notifications org.gnome.Shell.CalendarServer; do
+  cp "/usr/share/dbus-1/services/$service.service" "$lane_dir/services/"
+done
+
+start_bus system
+start_bus session "$lane_dir/services"
+
+shell_eval() {
+  local reply
+  reply=$(gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    --method org.gnome.Shell.Eval "$1" 2>/dev/null) || return 1
+  case "$reply" in "(true, '"*) ;; *) return 1 ;; esac
+  reply=${reply#"(true, '"}
+  reply=${reply%"')"}
+  reply=${reply#\"}
+  printf '%s\n' "${reply%\"}"
+}
+# shell_says CALL [VALUE] : the test access call (parentheses may be left out) answers VALUE.
+shell_says() {
+  local call=$1
+  case "$call" in *"("*) ;; *) call="$call()" ;; esac
+  [ "$(shell_eval "global.velmoraTest.$call")" = "${2:-true}" ]
+}
+shell_do() { shell_says "$1" || lane_log "the shell could not do: $1"; }
+window_reachable() {
+  shell_says windowState minimized || { shell_says windowState gone && shell_says iconShown; }
+}
+shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
+
+# ---- the shell
+case "$session" in
+  wayland)
+    start_bg gnome-shell gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x800
+    export XDG_SESSION_TYPE=wayland
+    ;;
+  x11)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$lane_dir/display" \
+      >"$lane_dir/xvfb.log" 2>&1 &
+    lane_pids+=("$!"); lane_names+=(Xvfb)
+    wait_until "Xvfb" 20 test -s "$lane_dir/display" || lane_abort "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$lane_dir/display")"
+    start_bg gnome-shell gnome-shell --x11 --replace
+    export XDG_SESSION_TYPE=x11
+    ;;
+  *) lane_abort "unknown session $session" ;;
+esac
+export XDG_CURRENT_DESKTOP=GNOME
+wait_until "GNOME Shell" 60 shell_says ready ||
+  lane_abort "GNOME Shell did not start (or its Eval interface did not open) within 60s"
+lane_log "GNOME Shell ready after $((SECONDS - lane_started))s"
+if [ "$session" = wayland ]; then
+  socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null | head -n1)
+  [ -n "$socket" ] || lane_abort "GNOME Shell made no Wayland socket"
+  export WAYLAND_DISPLAY=$socket
+fi
+shell_do tidy
+if [ "$appindicator" = on ]; then
+  wait_until "the AppIndicator watcher" 10 bus_has_name session org.kde.StatusNotifierWatcher ||
+    lane_abort "the AppIndicator extension did not start its StatusNotifierWatcher"
+fi
+
+# ---- the program
+start_program "$program"
+program_must_start 20 shell_says windowState shown
+check_within 20 "the window is shown" shell_says windowState shown
+check_within 10 "the start-up notification reaches GNOME's notification server" \
+  shell_notified "Velmora Timer: Right click For Options"
+
+if [ "$appindicator" = on ]; then
+  check_within 10 "the icon is shown in the top bar" shell_says iconShown
+  shell_do rightClickIcon
+  check_within 5 "a right click opens the shell's menu of the icon" shell_says menuOpen
+  check_within 5 "the menu shows Minimize (the default), Maximize, Disable and Exit" \
+    shell_says menuEntries '• Minimize|Maximize|---|Disable|---|Exit'
+  shell_do tidy
+  gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.Screenshot false false "$lane_dir/screenshot.png" >/dev/null ||
+    lane_log "the shell took no screenshot"
+  save_screenshot "$lane_dir/screenshot.png" "gnome-$session-appindicator.png"
+
+  shell_do 'clickMenuEntry("Minimize")'
+  check_within 5 "the menu's Minimize hides the window into the tray" shell_says windowState gone
+  shell_do doubleClickIcon
+  check_within 5 "a double click on the icon brings the window back" shell_says windowState shown
+
+  shell_do minimizeWindow
+  if [ "$session" = x11 ]; then
+    check_within 5 "minimising the window hides it into the tray" shell_says windowState gone
+    shell_do rightClickIcon
+    wait_until "the menu" 5 shell_says menuOpen || true
+    check "after hiding, the menu's default is Maximize" \
+      shell_says menuEntries 'Minimize|• Maximize|---|Disable|---|Exit'
+  else
+    # A Wayland client is not told that the compositor minimised it: the window
+    # may stay minimised rather than go into the tray, but it is never lost.
+    check_within 5 "minimising leaves the window in the tray or minimised in the dock" \
+      window_reachable
+    shell_do rightClickIcon
+    wait_until "the menu" 5 shell_says menuOpen || true
+  fi
+  shell_do 'clickMenuEntry("Maximize")'
+  check_within 5 "the menu's Maximize brings the window back" shell_says windowState shown
+
+  shell_do rightClickIcon
+  wait_until "the menu" 5 shell_says menuOpen || true
+  shell_do 'clickMenuEntry("Disable")'
+  check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
+    grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
+else
+  check "no tray watcher runs (the program cannot show an icon)" \
+    sh -c "! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'"
+  gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.Screenshot false false "$lane_dir/screenshot.png" >/dev/null ||
+    lane_log "the shell took no screenshot"
+  save_screenshot "$lane_dir/screenshot.png" "gnome-$session.png"
+
+  # Without a tray, a minimised window must stay where the user finds it again.
+  shell_do minimizeWindow
+  check_within 5 "minimising leaves the window minimised among the shell's windows" \
+    shell_says windowState minimized
+  check "the minimised window stays in the window switcher (Alt+Tab, dock, overview)" \
+    shell_says inWindowSwitcher
+  shell_do activateWindow
+  check_within 5 "activating it from the window list brings it back" shell_says windowState shown
+fi
+
+check_within 75 "the chime's notification reaches GNOME's notification server" \
+  shell_notified "Velmora Chime"
+
+if [ "$appindicator" = on ]; then
+  shell_do rightClickIcon
+  wait_until "the menu" 5 shell_says menuOpen || true
+  shell_do 'clickMenuEntry("Exit")'
+  program_wait_exit 10
+  check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0
+  check_within 5 "the icon is gone from the top bar" shell_says iconShown false
+else
+  shell_do closeWindow
+  program_wait_exit 10
+  check "closing the window ends the program with status 0 (got: $program_status)" test "$program_status" = 0
+fi
+check "the window is gone" shell_says windowState gone
+
+lane_finish

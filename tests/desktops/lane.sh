@@ -1,0 +1,204 @@
+# Shared by the desktop lanes (sourced, not run): a scratch folder, the processes
+# a lane starts and their teardown, private D-Bus buses, the program under test
+# in a folder of its own, and the lane's checks.
+#
+# A lane reports each check as "ok - ..." or "FAIL - ..." and exits non-zero if
+# any failed. A desktop that cannot start ends the lane at once with a message
+# that names what did not come up: a lane never skips.
+
+lane_name=${lane_name:-desktop}
+lane_failures=0
+lane_pids=()
+lane_names=()
+
+lane_log() { echo "[$lane_name] $*" >&2; }
+
+# Ends the lane now: the desktop (or a tool it needs) is not usable.
+lane_abort() {
+  lane_log "ERROR: $*"
+  lane_dump_logs
+  exit 1
+}
+
+lane_dump_logs() {
+  local f
+  for f in "$lane_dir"/*.log; do
+    [ -s "$f" ] || continue
+    lane_log "--- last lines of $(basename "$f")"
+    tail -n 15 "$f" >&2
+  done
+}
+
+lane_require() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 ||
+      lane_abort "'$tool' is not installed (run scripts/install-deps.sh)"
+  done
+}
+
+lane_stop_all() {
+  local i pid deadline
+  for ((i = ${#lane_pids[@]} - 1; i >= 0; i--)); do
+    kill -TERM "${lane_pids[$i]}" 2>/dev/null || true
+  done
+  deadline=$((SECONDS + 5))
+  for ((i = ${#lane_pids[@]} - 1; i >= 0; i--)); do
+    pid=${lane_pids[$i]}
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+    if kill -0 "$pid" 2>/dev/null; then
+      lane_log "${lane_names[$i]} ($pid) did not stop; killing it"
+      kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+  done
+  [ -n "${VELMORA_KEEP_LANE_DIR:-}" ] || rm -rf "$lane_dir"
+}
+
+lane_init() {
+  lane_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-$lane_name.XXXXXX")
+  mkdir -p "$lane_dir/runtime" "$lane_dir/home"
+  chmod 700 "$lane_dir/runtime"
+  export XDG_RUNTIME_DIR="$lane_dir/runtime" HOME="$lane_dir/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
+    QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME DESKTOP_SESSION || true
+  trap lane_stop_all EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  lane_started=$SECONDS
+}
+
+# start_bg NAME command... : runs a command in the background, its output in NAME.log.
+start_bg() {
+  local name=$1; shift
+  "$@" </dev/null >"$lane_dir/$name.log" 2>&1 &
+  lane_pids+=("$!")
+  lane_names+=("$name")
+  last_pid=$!
+}
+
+# wait_until WHAT SECONDS command... : polls until the command succeeds.
+wait_until() {
+  local what=$1 limit=$2; shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# check WHAT command... : one check, now.
+check() {
+  local what=$1; shift
+  if "$@" >/dev/null 2>&1; then
+    echo "ok - $what"
+  else
+    echo "FAIL - $what"
+    lane_failures=$((lane_failures + 1))
+  fi
+}
+
+# check_within SECONDS WHAT command... : one check that may take a while to hold.
+check_within() {
+  local limit=$1 what=$2; shift 2
+  if wait_until "$what" "$limit" "$@"; then
+    echo "ok - $what"
+  else
+    echo "FAIL - $what (not within ${limit}s)"
+    lane_failures=$((lane_failures + 1))
+  fi
+}
+
+lane_finish() {
+  lane_log "finished in $((SECONDS - lane_started))s with $lane_failures failed check(s)"
+  if [ "$lane_failures" -gt 0 ]; then
+    lane_dump_logs
+    exit 1
+  fi
+  exit 0
+}
+
+# ---- D-Bus
+
+bus_has_name() {
+  dbus-send --"$1" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'
+}
+
+# start_bus session|system [SERVICE_DIR] : a private bus; sets DBUS_SESSION_BUS_ADDRESS
+# or DBUS_SYSTEM_BUS_ADDRESS. Without SERVICE_DIR the bus starts no service on demand.
+start_bus() {
+  local kind=$1 services=${2:-} socket="$lane_dir/$1-bus"
+  {
+    echo '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"'
+    echo ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">'
+    echo "<busconfig><type>$kind</type><listen>unix:path=$socket</listen><auth>EXTERNAL</auth>"
+    [ -z "$services" ] || echo "<servicedir>$services</servicedir>"
+    echo '<policy context="default"><allow user="*"/><allow own="*"/>'
+    echo '<allow send_destination="*" eavesdrop="true"/><allow receive_sender="*"/><allow eavesdrop="true"/>'
+    echo '</policy></busconfig>'
+  } >"$lane_dir/$kind-bus.conf"
+  start_bg "$kind-bus" dbus-daemon --config-file="$lane_dir/$kind-bus.conf" --nofork --nopidfile
+  local address="unix:path=$socket"
+  if [ "$kind" = system ]; then
+    export DBUS_SYSTEM_BUS_ADDRESS=$address
+  else
+    export DBUS_SESSION_BUS_ADDRESS=$address
+  fi
+  wait_until "the $kind bus" 10 bus_has_name "$kind" org.freedesktop.DBus ||
+    lane_abort "the private $kind bus did not start"
+}
+
+# ---- the program under test
+
+# start_program PROGRAM [env NAME=VALUE...] : starts it in a folder of its own whose
+# settings.ini chimes all day, without sound, with its notification, between 0 and
+# 1 minute apart (its random numbers start from a fixed seed: the first chime
+# comes well within a minute).
+start_program() {
+  local program=$1; shift
+  mkdir -p "$lane_dir/program"
+  printf '%s\r\n' '[settings]' min_min=0 max_min=1 enabled_chime=0 show_tray_pops=1 \
+    start_hour=12 start_min=00 end_hour=12 end_min=00 start_pm_check=0 end_pm_check=0 \
+    >"$lane_dir/program/settings.ini"
+  (cd "$lane_dir/program" && exec env "$@" "$program") </dev/null >"$lane_dir/program.log" 2>&1 &
+  program_pid=$!
+  lane_pids+=("$program_pid")
+  lane_names+=("the program")
+}
+
+# A program that ended but is not yet reaped still answers kill -0: look at its state.
+program_running() {
+  kill -0 "$program_pid" 2>/dev/null && ! grep -q "^[0-9]* ([^)]*) Z" "/proc/$program_pid/stat" 2>/dev/null
+}
+
+program_stopped() { ! program_running; }
+
+# program_wait_exit SECONDS : waits for the program to end; sets program_status to
+# its exit status ("still running" if it did not end in time).
+program_wait_exit() {
+  program_status="still running"
+  wait_until "the program to end" "$1" program_stopped || return 0
+  program_status=0
+  wait "$program_pid" || program_status=$?
+}
+
+# save_screenshot FILE NAME : keeps a screenshot in VELMORA_SCREENSHOT_DIR when set.
+save_screenshot() {
+  [ -s "$1" ] || { lane_log "no screenshot was taken"; return 1; }
+  if [ -n "${VELMORA_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$VELMORA_SCREENSHOT_DIR"
+    cp "$1" "$VELMORA_SCREENSHOT_DIR/$2"
+    lane_log "screenshot: $VELMORA_SCREENSHOT_DIR/$2"
+  fi
+}
+
+# program_must_start SECONDS command... : waits for the program's window (the
+# command checks it); ends the lane if the program died on the way.
+program_must_start() {
+  local limit=$1; shift
+  wait_until "the program's window" "$limit" "$@" && return 0
+  program_running || lane_abort "the program ended at start-up"
+  return 0
+}
