@@ -126,10 +126,12 @@ bus_has_name() {
     org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'
 }
 
-# start_bus session|system [SERVICE_DIR] : a private bus; sets DBUS_SESSION_BUS_ADDRESS
-# or DBUS_SYSTEM_BUS_ADDRESS. Without SERVICE_DIR the bus starts no service on demand.
+# start_bus session|system [SERVICE_DIR] [NAME] : a private bus; sets
+# DBUS_SESSION_BUS_ADDRESS or DBUS_SYSTEM_BUS_ADDRESS. Without SERVICE_DIR the bus
+# starts no service on demand. NAME tells apart two buses of a kind.
 start_bus() {
-  local kind=$1 services=${2:-} socket="$lane_dir/$1-bus"
+  local kind=$1 services=${2:-} name=${3:-$1-bus}
+  local socket="$lane_dir/$name"
   {
     echo '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"'
     echo ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">'
@@ -138,8 +140,8 @@ start_bus() {
     echo '<policy context="default"><allow user="*"/><allow own="*"/>'
     echo '<allow send_destination="*" eavesdrop="true"/><allow receive_sender="*"/><allow eavesdrop="true"/>'
     echo '</policy></busconfig>'
-  } >"$lane_dir/$kind-bus.conf"
-  start_bg "$kind-bus" dbus-daemon --config-file="$lane_dir/$kind-bus.conf" --nofork --nopidfile
+  } >"$lane_dir/$name.conf"
+  start_bg "$name" dbus-daemon --config-file="$lane_dir/$name.conf" --nofork --nopidfile
   local address="unix:path=$socket"
   if [ "$kind" = system ]; then
     export DBUS_SYSTEM_BUS_ADDRESS=$address

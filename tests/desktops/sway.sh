@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Runs the program inside sway 1.7 (headless wlroots backend, Wayland only) with
+# swaybar's tray and mako as the notification server, and checks what the user
+# sees. Qt runs on its Wayland platform, as it does in a Wayland session.
+#
+#   sway.sh --virtual-pointer PATH PROGRAM
+#
+# Headless sway has no input devices: the pointer is our own virtual-pointer
+# client (velmora-virtual-pointer), the keyboard wtype. swaybar draws no menus:
+# a right click asks the program for its own menu, which sway shows as a window.
+# sway refuses to run as root; it runs in a user namespace as uid 1000.
+# With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+pointer_tool=
+while [ $# -gt 1 ]; do
+  case "$1" in
+    --virtual-pointer) pointer_tool=$2; shift 2 ;;
+    *) echo "sway.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+program=${1:?the program to run}
+lane_name=sway
+# shellcheck source=lane.sh
+source "$here/lane.sh"
+
+lane_require sway swaymsg grim mako wtype jq dbus-daemon unshare
+[ -x "$pointer_tool" ] || lane_abort "the virtual pointer client ($pointer_tool) was not built"
+[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
+  lane_abort "Qt's Wayland platform is not installed (qt6-wayland)"
+lane_init
+
+cp "$here/sway/config.in" "$lane_dir/sway.config"
+start_bus session
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+if [ "$(id -u)" = 0 ]; then
+  start_bg sway unshare --user --map-user=1000 --map-group=1000 sway -c "$lane_dir/sway.config"
+else
+  start_bg sway sway -c "$lane_dir/sway.config"
+fi
+sway_socket() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n1; }
+wait_until "sway" 20 sway_socket || lane_abort "sway did not start (no IPC socket)"
+export SWAYSOCK=$(sway_socket)
+wait_until "sway's IPC" 10 swaymsg -t get_version || lane_abort "sway does not answer on its IPC socket"
+export WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? | head -n1)
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
+wait_until "swaybar's tray" 10 bus_has_name session org.kde.StatusNotifierWatcher ||
+  lane_abort "swaybar's tray did not start its StatusNotifierWatcher"
+start_bg mako mako
+wait_until "mako" 10 bus_has_name session org.freedesktop.Notifications || lane_abort "mako did not start"
+
+# The pointer: a co-process that takes one command a line and answers "done".
+mkfifo "$lane_dir/pointer.in"
+"$pointer_tool" 1280 800 <"$lane_dir/pointer.in" >"$lane_dir/pointer.out" 2>"$lane_dir/pointer.log" &
+lane_pids+=("$!"); lane_names+=(virtual-pointer)
+exec 7>"$lane_dir/pointer.in"
+wait_until "the virtual pointer" 10 grep -q ready "$lane_dir/pointer.out" ||
+  lane_abort "the virtual pointer could not be added to sway's seat"
+pointer() {
+  local answers
+  answers=$(grep -c done "$lane_dir/pointer.out" || true)
+  echo "$*" >&7
+  wait_until "the pointer" 5 sh -c "[ \$(grep -c done '$lane_dir/pointer.out') -gt $answers ]"
+}
+lane_log "sway ready after $((SECONDS - lane_started))s"
+
+tree() { swaymsg -t get_tree 2>/dev/null; }
+# The program's windows: its main window, and its tray menu (a window of its own here).
+program_windows() { tree | jq -r --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con")) | .name // ""'; }
+window_shown() { program_windows | grep -qx 'Velmora Timer'; }
+window_hidden() { ! window_shown; }
+menu_window() { tree | jq -c --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con") and .name != "Velmora Timer") | .rect' | head -n1; }
+menu_open() { [ -n "$(menu_window)" ]; }
+menu_closed() { ! menu_open; }
+# Keys go to the focused window: wait for the menu to have the focus.
+menu_focused() {
+  tree | jq -e --argjson pid "$program_pid" '[.. | objects | select(.pid? == $pid and .focused == true and .name != "Velmora Timer")] | length > 0' >/dev/null
+}
+registered_items() {
+  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:RegisteredStatusNotifierItems 2>/dev/null | grep -c 'string "' || true
+}
+icon_shown() { [ "$(registered_items)" -ge 1 ]; }
+icon_gone() { [ "$(registered_items)" -eq 0 ]; }
+notified() {
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /fr/emersion/Mako \
+    fr.emersion.Mako.ListHistory 2>/dev/null | grep -qF "$1" ||
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /fr/emersion/Mako \
+    fr.emersion.Mako.ListNotifications 2>/dev/null | grep -qF "$1"
+}
+# The bar's tray is at its right end; with one item, the icon is its last square.
+icon_click() { pointer move 1267 12 && pointer click "$@"; }
+# pick ENTRY : opens the program's menu from the bar and picks an entry with the keyboard.
+# Qt shows the menu as a window of its own (in sway's tree) or, while its main
+# window is active, as a pop-up of that window (not in the tree, but holding the
+# keyboard); the keys reach it either way.
+pick() {
+  local downs
+  case "$1" in Minimize) downs=1 ;; Maximize) downs=2 ;; Disable) downs=3 ;; Exit) downs=4 ;; esac
+  icon_click right
+  if wait_until "the menu" 2 menu_open; then
+    wait_until "the menu's focus" 5 menu_focused || lane_log "the menu did not take the focus for $1"
+  fi
+  # shellcheck disable=SC2046
+  wtype $(printf -- '-k Down %.0s' $(seq "$downs")) -k Return
+  wait_until "the menu to close" 5 menu_closed || lane_log "the menu did not close after $1"
+}
+
+# ---- the program
+[ -z "${SWAY_DEBUG:-}" ] || start_bg dbus-monitor dbus-monitor --session "interface='org.kde.StatusNotifierItem'"
+start_program "$program" QT_QPA_PLATFORM=wayland
+program_must_start 20 window_shown
+check_within 20 "the window is shown" window_shown
+check_within 10 "the start-up notification reaches mako" notified "Right click For Options"
+check_within 10 "swaybar's tray shows the icon (StatusNotifierItem)" icon_shown
+icon_click right
+check_within 5 "a right click on the icon opens the program's menu" menu_open
+grim "$lane_dir/screenshot.png" 2>/dev/null || lane_log "grim took no screenshot"
+save_screenshot "$lane_dir/screenshot.png" "sway.png"
+wait_until "the menu's focus" 5 menu_focused || true
+wtype -k Escape
+wait_until "the menu to close" 5 menu_closed || lane_log "Escape did not close the menu"
+
+pick Minimize
+check_within 5 "the menu's Minimize hides the window into the tray" window_hidden
+icon_click left
+check_within 5 "a click on the icon brings the window back" window_shown
+pick Minimize
+check_within 5 "the menu's Minimize hides the window while it is active" window_hidden
+pick Maximize
+check_within 5 "the menu's Maximize brings the window back" window_shown
+pick Disable
+check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
+  grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
+
+check_within 75 "the chime's notification reaches mako" notified "Velmora Chime"
+
+pick Exit
+program_wait_exit 10
+check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0
+check_within 5 "the icon is gone from the bar" icon_gone
+check "the program wrote nothing to stderr but the session's own notices" \
+  sh -c "! grep -v 'AT-SPI\|^\$' '$lane_dir/program.log'"
+
+lane_finish
