@@ -93,19 +93,23 @@ notified() {
 # The bar's tray is at its right end; with one item, the icon is its last square.
 icon_click() { pointer move 1267 12 && pointer click "$@"; }
 # pick ENTRY : opens the program's menu from the bar and picks an entry with the keyboard.
-# Qt shows the menu as a window of its own (in sway's tree) or, while its main
-# window is active, as a pop-up of that window (not in the tree, but holding the
-# keyboard); the keys reach it either way.
+# Qt shows the menu as a window of its own, except while its main window has the
+# focus: then it is a pop-up of that window, placed beside it and out of reach of
+# our keyboard. The pick is made from an empty workspace, where the bar is too.
 pick() {
   local downs
   case "$1" in Minimize) downs=1 ;; Maximize) downs=2 ;; Disable) downs=3 ;; Exit) downs=4 ;; esac
+  swaymsg -q workspace 2
   icon_click right
-  if wait_until "the menu" 2 menu_open; then
+  if wait_until "the menu" 5 menu_open; then
     wait_until "the menu's focus" 5 menu_focused || lane_log "the menu did not take the focus for $1"
+    # shellcheck disable=SC2046
+    wtype $(printf -- '-k Down %.0s' $(seq "$downs")) -k Return
+    wait_until "the menu to close" 5 menu_closed || lane_log "the menu did not close after $1"
+  else
+    lane_log "the menu did not open for $1"
   fi
-  # shellcheck disable=SC2046
-  wtype $(printf -- '-k Down %.0s' $(seq "$downs")) -k Return
-  wait_until "the menu to close" 5 menu_closed || lane_log "the menu did not close after $1"
+  swaymsg -q workspace 1
 }
 
 # ---- the program

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# A smoke lane: runs the program inside KDE Plasma 5.27 (plasmashell with its
+# system tray and notifications, kded5's StatusNotifierWatcher, kwin_x11) on
+# Xvfb, and checks that the icon is registered with Plasma's tray, that the
+# start-up notification reaches plasmashell, and that the menu's commands work
+# when Plasma's tray calls them. Plasma does not tell where it drew the icon, so
+# the menu is driven over com.canonical.dbusmenu and the icon activated over D-Bus,
+# as the tray itself does on a click.
+#
+#   plasma.sh PROGRAM
+#
+# With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:?the program to run}
+lane_name=plasma
+# shellcheck source=lane.sh
+source "$here/lane.sh"
+# shellcheck source=x11-session.sh
+source "$here/x11-session.sh"
+
+lane_require Xvfb xdpyinfo xprop xdotool import dbus-daemon gdbus plasmashell kded5 kwin_x11
+lane_init
+
+start_xvfb
+# kded's helpers need DISPLAY when the bus starts them: the bus comes after the X server.
+# The bus starts KDE's own services on demand (plasmashell needs the activity
+# manager, kglobalaccel...), and no other notification server than plasmashell.
+mkdir -p "$lane_dir/services"
+cp /usr/share/dbus-1/services/org.kde.*.service "$lane_dir/services/"
+start_bus session "$lane_dir/services"
+export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_SESSION_TYPE=x11
+start_bg kwin kwin_x11 --replace
+wait_until "kwin" 30 x_window_manager_running || lane_abort "kwin_x11 did not start"
+start_bg kded5 kded5
+wait_until "kded5's StatusNotifierWatcher" 30 bus_has_name session org.kde.StatusNotifierWatcher ||
+  lane_abort "kded5 did not start the StatusNotifierWatcher"
+start_bg plasmashell plasmashell --no-respawn
+wait_until "plasmashell" 60 bus_has_name session org.freedesktop.Notifications ||
+  lane_abort "plasmashell did not start (no notification server)"
+wait_until "Plasma's tray" 30 sh -c "dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+  /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+  string:IsStatusNotifierHostRegistered | grep -q 'boolean true'" ||
+  lane_abort "Plasma's system tray did not register as a StatusNotifierHost"
+lane_log "Plasma ready after $((SECONDS - lane_started))s"
+
+# Every notification that reaches the server, as dbus-monitor sees it.
+start_bg notifications dbus-monitor --session "interface='org.freedesktop.Notifications',member='Notify'"
+notified() { grep -qF "$1" "$lane_dir/notifications.log"; }
+server_is_plasmashell() {
+  local owner pid
+  owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications | grep -o '":[^"]*"' | tr -d '"')
+  pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID "string:$owner" | grep -o 'uint32 [0-9]*' | cut -d' ' -f2)
+  [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = plasmashell ]
+}
+
+# The program's item as the tray knows it: "bus-name/path".
+item() {
+  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:RegisteredStatusNotifierItems 2>/dev/null | grep -o 'string "[^"]*"' | head -n1 |
+    sed 's/^string "//; s/"$//'
+}
+icon_registered() { [ -n "$(item)" ]; }
+icon_gone() { [ -z "$(item)" ]; }
+item_service() { local i; i=$(item); echo "${i%%/*}"; }
+item_path() { local i; i=$(item); echo "/${i#*/}"; }
+menu_path() {
+  gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'/[^']*'" | tr -d "'"
+}
+# menu_entries : the menu as the tray reads it, one "ID LABEL" a line ("ID ---" for a separator).
+menu_entries() {
+  gdbus call --session --dest "$(item_service)" --object-path "$(menu_path)" \
+    --method com.canonical.dbusmenu.GetLayout -- 0 -1 "['label', 'type']" |
+    grep -o "<([0-9]*, {[^}]*}" | while read -r entry; do
+      local id=${entry#"<("}
+      id=${id%%,*}
+      case "$entry" in
+        *"'separator'"*) echo "$id ---" ;;
+        *) echo "$id $(echo "$entry" | grep -o "'label': <'[^']*'" | sed "s/'label': <'//; s/'$//")" ;;
+      esac
+    done
+}
+menu_labels() { menu_entries | cut -d' ' -f2- | paste -sd'|'; }
+# menu_click LABEL : what the tray does when the user clicks an entry (the
+# default entry's label carries a mark in front).
+menu_click() {
+  local id
+  id=$(menu_entries | grep -E "^[0-9]+ (• )?$1\$" | cut -d' ' -f1)
+  [ -n "$id" ] || { lane_log "no menu entry $1"; return 0; }
+  gdbus call --session --dest "$(item_service)" --object-path "$(menu_path)" \
+    --method com.canonical.dbusmenu.Event -- "$id" clicked "<int32 0>" 0 >/dev/null
+}
+activate_icon() {
+  gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
+    --method org.kde.StatusNotifierItem.Activate -- 0 0 >/dev/null
+}
+
+# ---- the program
+start_program "$program" QT_QPA_PLATFORM=xcb
+program_must_start 20 x_window_shown
+check_within 20 "the window is shown" x_window_shown
+check_within 15 "the icon is registered with Plasma's tray" icon_registered
+check "the notification server is plasmashell" server_is_plasmashell
+check_within 10 "the start-up notification reaches plasmashell" notified "Right click For Options"
+menu_read_as() { [ "$(menu_labels)" = "$1" ]; }
+check "the menu the tray reads is Minimize (the default), Maximize, Disable and Exit" \
+  menu_read_as '• Minimize|Maximize|---|Disable|---|Exit'
+
+sleep 1
+x_screenshot "$lane_dir/screenshot.png"
+save_screenshot "$lane_dir/screenshot.png" "plasma.png"
+
+menu_click Minimize
+check_within 5 "the menu's Minimize hides the window into the tray" x_window_hidden
+activate_icon
+check_within 5 "activating the icon brings the window back" x_window_shown
+menu_click Disable
+check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
+  grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
+menu_click Exit
+program_wait_exit 10
+check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0
+check_within 5 "the icon is gone from Plasma's tray" icon_gone
+
+lane_finish
