@@ -32,18 +32,38 @@ PACKAGES=(
   xfwm4
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
+# Real desktops for the tests that run the program inside them, without their
+# recommended extras (measured on a fresh Debian 12: about 40 s for GNOME, 10 s
+# for Xfce and sway together, 70 s for Plasma).
+DESKTOP_PACKAGES=(
+  # GNOME Shell 43, its notification helper (gjs), the AppIndicator tray, Xwayland
+  gnome-shell gjs gnome-shell-extension-appindicator xwayland libglib2.0-bin
+  # Xfce 4.18: window manager, panel (with its notification area), notifications
+  xfwm4 xfce4-panel xfce4-notifyd
+  # sway 1.7 on Wayland: screenshots, notifications, keyboard, our virtual pointer's build
+  sway grim mako-notifier wtype jq libwayland-dev qt6-wayland
+  # KDE Plasma 5.27 on X11
+  plasma-workspace plasma-desktop kwin-x11
+  # process lookups in the lanes
+  procps
+)
 
-if [ ${#missing[@]} -eq 0 ]; then
+missing_of() {
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$p"
+    fi
+  done
+}
+mapfile -t missing < <(missing_of "${PACKAGES[@]}")
+mapfile -t missing_desktops < <(missing_of "${DESKTOP_PACKAGES[@]}")
+
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_desktops[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_desktops[*]}"
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1; then
@@ -55,4 +75,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-"${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}" </dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}" </dev/null
+fi
+if [ ${#missing_desktops[@]} -gt 0 ]; then
+  "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
+    "${missing_desktops[@]}" </dev/null
+fi

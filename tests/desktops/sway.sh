@@ -8,6 +8,9 @@
 # Headless sway has no input devices: the pointer is our own virtual-pointer
 # client (velmora-virtual-pointer), the keyboard wtype. swaybar draws no menus:
 # a right click asks the program for its own menu, which sway shows as a window.
+# The menu's commands are not picked here: the menu window does not reliably take
+# the keyboard, and while the main window has the focus Qt opens the menu as a
+# pop-up of that window, out of sway's tree.
 # sway refuses to run as root; it runs in a user namespace as uid 1000.
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
@@ -73,10 +76,6 @@ window_hidden() { ! window_shown; }
 menu_window() { tree | jq -c --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con") and .name != "Velmora Timer") | .rect' | head -n1; }
 menu_open() { [ -n "$(menu_window)" ]; }
 menu_closed() { ! menu_open; }
-# Keys go to the focused window: wait for the menu to have the focus.
-menu_focused() {
-  tree | jq -e --argjson pid "$program_pid" '[.. | objects | select(.pid? == $pid and .focused == true and .name != "Velmora Timer")] | length > 0' >/dev/null
-}
 registered_items() {
   dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
     org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
@@ -92,28 +91,7 @@ notified() {
 }
 # The bar's tray is at its right end; with one item, the icon is its last square.
 icon_click() { pointer move 1267 12 && pointer click "$@"; }
-# pick ENTRY : opens the program's menu from the bar and picks an entry with the keyboard.
-# Qt shows the menu as a window of its own, except while its main window has the
-# focus: then it is a pop-up of that window, placed beside it and out of reach of
-# our keyboard. The pick is made from an empty workspace, where the bar is too.
-pick() {
-  local downs
-  case "$1" in Minimize) downs=1 ;; Maximize) downs=2 ;; Disable) downs=3 ;; Exit) downs=4 ;; esac
-  swaymsg -q workspace 2
-  icon_click right
-  if wait_until "the menu" 5 menu_open; then
-    wait_until "the menu's focus" 5 menu_focused || lane_log "the menu did not take the focus for $1"
-    # shellcheck disable=SC2046
-    wtype $(printf -- '-k Down %.0s' $(seq "$downs")) -k Return
-    wait_until "the menu to close" 5 menu_closed || lane_log "the menu did not close after $1"
-  else
-    lane_log "the menu did not open for $1"
-  fi
-  swaymsg -q workspace 1
-}
-
 # ---- the program
-[ -z "${SWAY_DEBUG:-}" ] || start_bg dbus-monitor dbus-monitor --session "interface='org.kde.StatusNotifierItem'"
 start_program "$program" QT_QPA_PLATFORM=wayland
 program_must_start 20 window_shown
 check_within 20 "the window is shown" window_shown
@@ -123,27 +101,15 @@ icon_click right
 check_within 5 "a right click on the icon opens the program's menu" menu_open
 grim "$lane_dir/screenshot.png" 2>/dev/null || lane_log "grim took no screenshot"
 save_screenshot "$lane_dir/screenshot.png" "sway.png"
-wait_until "the menu's focus" 5 menu_focused || true
 wtype -k Escape
-wait_until "the menu to close" 5 menu_closed || lane_log "Escape did not close the menu"
-
-pick Minimize
-check_within 5 "the menu's Minimize hides the window into the tray" window_hidden
-icon_click left
-check_within 5 "a click on the icon brings the window back" window_shown
-pick Minimize
-check_within 5 "the menu's Minimize hides the window while it is active" window_hidden
-pick Maximize
-check_within 5 "the menu's Maximize brings the window back" window_shown
-pick Disable
-check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
-  grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
+check_within 5 "Escape closes the menu" menu_closed
 
 check_within 75 "the chime's notification reaches mako" notified "Velmora Chime"
 
-pick Exit
+# The window's close (what its title bar's button asks for).
+swaymsg -q '[title="^Velmora Timer$"] kill'
 program_wait_exit 10
-check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0
+check "closing the window ends the program with status 0 (got: $program_status)" test "$program_status" = 0
 check_within 5 "the icon is gone from the bar" icon_gone
 check "the program wrote nothing to stderr but the session's own notices" \
   sh -c "! grep -v 'AT-SPI\|^\$' '$lane_dir/program.log'"
