@@ -7,6 +7,7 @@
 # that names what did not come up: a lane never skips.
 
 lane_name=${lane_name:-desktop}
+lane_kit=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lane_failures=0
 lane_pids=()
 lane_names=()
@@ -154,7 +155,7 @@ start_bus() {
 
 # ---- the program under test
 
-# start_program PROGRAM [env NAME=VALUE...] : starts it in a folder of its own whose
+# start_program PROGRAM [NAME=VALUE...] : starts it in a folder of its own whose
 # settings.ini chimes all day, without sound, with its notification, between 0 and
 # 1 minute apart (its random numbers start from a fixed seed: the first chime
 # comes well within a minute).
@@ -164,7 +165,9 @@ start_program() {
   printf '%s\r\n' '[settings]' min_min=0 max_min=1 enabled_chime=0 show_tray_pops=1 \
     start_hour=12 start_min=00 end_hour=12 end_min=00 start_pm_check=0 end_pm_check=0 \
     >"$lane_dir/program/settings.ini"
-  (cd "$lane_dir/program" && exec env "$@" "$program") </dev/null >"$lane_dir/program.log" 2>&1 &
+  (cd "$lane_dir/program" &&
+    exec env LSAN_OPTIONS="suppressions=$lane_kit/third-party-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+      "$@" "$program") </dev/null >"$lane_dir/program.log" 2>&1 &
   program_pid=$!
   lane_pids+=("$program_pid")
   lane_names+=("the program")

@@ -8,9 +8,10 @@
 # Headless sway has no input devices: the pointer is our own virtual-pointer
 # client (velmora-virtual-pointer), the keyboard wtype. swaybar draws no menus:
 # a right click asks the program for its own menu, which sway shows as a window.
-# The menu's commands are not picked here: the menu window does not reliably take
-# the keyboard, and while the main window has the focus Qt opens the menu as a
-# pop-up of that window, out of sway's tree.
+# Qt shows that menu as a window of its own, or, while its main window has the
+# focus, as a pop-up of the main window that sway's tree does not list. Picking
+# its entries with wtype or the pointer does not work reliably yet, so this lane
+# checks the menu opens and closes, and ends the program by closing its window.
 # sway refuses to run as root; it runs in a user namespace as uid 1000.
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
@@ -76,21 +77,6 @@ window_hidden() { ! window_shown; }
 menu_window() { tree | jq -c --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con") and .name != "Velmora Timer") | .rect' | head -n1; }
 menu_open() { [ -n "$(menu_window)" ]; }
 menu_closed() { ! menu_open; }
-registered_items() {
-  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-    string:RegisteredStatusNotifierItems 2>/dev/null | grep -c 'string "' || true
-}
-icon_shown() { [ "$(registered_items)" -ge 1 ]; }
-icon_gone() { [ "$(registered_items)" -eq 0 ]; }
-notified() {
-  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /fr/emersion/Mako \
-    fr.emersion.Mako.ListHistory 2>/dev/null | grep -qF "$1" ||
-  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /fr/emersion/Mako \
-    fr.emersion.Mako.ListNotifications 2>/dev/null | grep -qF "$1"
-}
-# The bar's tray is at its right end; with one item, the icon is its last square.
-icon_click() { pointer move 1267 12 && pointer click "$@"; }
 # ---- the program
 start_program "$program" QT_QPA_PLATFORM=wayland
 program_must_start 20 window_shown
