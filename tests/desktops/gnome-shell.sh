@@ -162,7 +162,7 @@ if [ "$appindicator" = on ]; then
     grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 else
   check "no tray watcher runs (the program cannot show an icon)" \
-    sh -c "! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    sh -c "! dbus-send --session --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'"
   gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
     --method org.gnome.Shell.Screenshot.Screenshot false false "$lane_dir/screenshot.png" >/dev/null ||

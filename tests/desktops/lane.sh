@@ -123,7 +123,7 @@ lane_finish() {
 # ---- D-Bus
 
 bus_has_name() {
-  dbus-send --"$1" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  dbus-send --"$1" --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'
 }
 

@@ -38,7 +38,7 @@ wait_until "kded5's StatusNotifierWatcher" 30 bus_has_name session org.kde.Statu
 start_bg plasmashell plasmashell --no-respawn
 wait_until "plasmashell" 60 bus_has_name session org.freedesktop.Notifications ||
   lane_abort "plasmashell did not start (no notification server)"
-wait_until "Plasma's tray" 30 sh -c "dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+wait_until "Plasma's tray" 30 sh -c "dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher \
   /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
   string:IsStatusNotifierHostRegistered | grep -q 'boolean true'" ||
   lane_abort "Plasma's system tray did not register as a StatusNotifierHost"
@@ -49,16 +49,16 @@ start_bg notifications dbus-monitor --session "interface='org.freedesktop.Notifi
 notified() { grep -qF "$1" "$lane_dir/notifications.log"; }
 server_is_plasmashell() {
   local owner pid
-  owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  owner=$(dbus-send --session --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications | grep -o '":[^"]*"' | tr -d '"')
-  pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  pid=$(dbus-send --session --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.GetConnectionUnixProcessID "string:$owner" | grep -o 'uint32 [0-9]*' | cut -d' ' -f2)
   [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = plasmashell ]
 }
 
 # The program's item as the tray knows it: "bus-name/path".
 item() {
-  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+  dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
     org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
     string:RegisteredStatusNotifierItems 2>/dev/null | grep -o 'string "[^"]*"' | head -n1 |
     sed 's/^string "//; s/"$//'

@@ -77,6 +77,25 @@ window_hidden() { ! window_shown; }
 menu_window() { tree | jq -c --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con") and .name != "Velmora Timer") | .rect' | head -n1; }
 menu_open() { [ -n "$(menu_window)" ]; }
 menu_closed() { ! menu_open; }
+registered_items() {
+  dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher \
+    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:RegisteredStatusNotifierItems 2>/dev/null | grep -c 'string "' || true
+}
+icon_shown() { [ "$(registered_items)" -ge 1 ]; }
+icon_gone() { [ "$(registered_items)" -eq 0 ]; }
+# mako keeps what it showed: in its history once gone, in its list while shown.
+notified() {
+  local list
+  for list in ListHistory ListNotifications; do
+    dbus-send --session --reply-timeout=3000 --print-reply --dest=org.freedesktop.Notifications \
+      /fr/emersion/Mako "fr.emersion.Mako.$list" 2>/dev/null | grep -qF "$1" && return 0
+  done
+  return 1
+}
+# The bar's tray is at its right end; with one item, the icon is its last square.
+icon_click() { pointer move 1266 12 && pointer move 1267 12 && pointer click "$@"; }
+
 # ---- the program
 start_program "$program" QT_QPA_PLATFORM=wayland
 program_must_start 20 window_shown

@@ -38,8 +38,11 @@ x_centre() {
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 
-# x_click X Y BUTTON [REPEAT]
-x_click() { xdotool mousemove "$1" "$2" sleep 0.2 click --repeat "${4:-1}" --delay 80 "$3"; }
+# x_click X Y BUTTON [REPEAT] : the pointer comes from elsewhere, as a hand moves
+# it, so no tooltip left from the last click is standing over the target.
+x_click() {
+  xdotool mousemove 640 400 sleep 0.1 mousemove "$1" "$2" sleep 0.2 click --repeat "${4:-1}" --delay 80 "$3"
+}
 
 # x_menu_shown PID : the process shows a pop-up menu (Qt marks its pop-ups with
 # the KDE override type).
