@@ -79,6 +79,18 @@ shell_do() { shell_says "$1" || lane_log "the shell could not do: $1"; }
 window_reachable() {
   shell_says windowState minimized || { shell_says windowState gone && shell_says iconShown; }
 }
+# open_tray_menu : a right click on the icon, unless its menu is open already
+# (a second right click would close it).
+open_tray_menu() {
+  shell_says menuOpen || shell_do rightClickIcon
+  wait_until "the icon's menu" 5 shell_says menuOpen || lane_log "the icon's menu did not open"
+}
+# pick ENTRY : clicks an entry of the icon's menu and waits for the menu to close.
+pick() {
+  open_tray_menu
+  shell_do "clickMenuEntry(\"$1\")"
+  wait_until "the menu to close" 5 shell_says menuOpen false || lane_log "the menu stayed open after $1"
+}
 shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
 
 # ---- the shell
@@ -132,7 +144,7 @@ if [ "$appindicator" = on ]; then
     lane_log "the shell took no screenshot"
   save_screenshot "$lane_dir/screenshot.png" "gnome-$session-appindicator.png"
 
-  shell_do 'clickMenuEntry("Minimize")'
+  pick Minimize
   check_within 5 "the menu's Minimize hides the window into the tray" shell_says windowState gone
   shell_do doubleClickIcon
   check_within 5 "a double click on the icon brings the window back" shell_says windowState shown
@@ -140,8 +152,7 @@ if [ "$appindicator" = on ]; then
   shell_do minimizeWindow
   if [ "$session" = x11 ]; then
     check_within 5 "minimising the window hides it into the tray" shell_says windowState gone
-    shell_do rightClickIcon
-    wait_until "the menu" 5 shell_says menuOpen || true
+    open_tray_menu
     check "after hiding, the menu's default is Maximize" \
       shell_says menuEntries 'Minimize|• Maximize|---|Disable|---|Exit'
   else
@@ -149,15 +160,11 @@ if [ "$appindicator" = on ]; then
     # may stay minimised rather than go into the tray, but it is never lost.
     check_within 5 "minimising leaves the window in the tray or minimised in the dock" \
       window_reachable
-    shell_do rightClickIcon
-    wait_until "the menu" 5 shell_says menuOpen || true
   fi
-  shell_do 'clickMenuEntry("Maximize")'
+  pick Maximize
   check_within 5 "the menu's Maximize brings the window back" shell_says windowState shown
 
-  shell_do rightClickIcon
-  wait_until "the menu" 5 shell_says menuOpen || true
-  shell_do 'clickMenuEntry("Disable")'
+  pick Disable
   check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
     grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 else
@@ -183,9 +190,7 @@ check_within 75 "the chime's notification reaches GNOME's notification server" \
   shell_notified "Velmora Chime"
 
 if [ "$appindicator" = on ]; then
-  shell_do rightClickIcon
-  wait_until "the menu" 5 shell_says menuOpen || true
-  shell_do 'clickMenuEntry("Exit")'
+  pick Exit
   program_wait_exit 10
   check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0
   check_within 5 "the icon is gone from the top bar" shell_says iconShown false

@@ -119,7 +119,11 @@ open_menu() {
 pick() {
   local downs
   case "$1" in Minimize) downs=1 ;; Maximize) downs=2 ;; Disable) downs=3 ;; Exit) downs=4 ;; esac
-  open_menu || { lane_log "the icon's menu did not open for $1"; return 0; }
+  open_menu || {
+    lane_log "the icon's menu did not open for $1"
+    x_screenshot "$lane_dir/no-menu-for-$1.png"
+    return 0
+  }
   xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$downs")) Return
 }
 
