@@ -38,10 +38,16 @@ test: deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
+# The idle benchmark measures IDLE_SECONDS after IDLE_SETTLE, IDLE_RUNS times per
+# scenario; e.g. `make bench IDLE_SETTLE=5 IDLE_SECONDS=30 IDLE_RUNS=1` for a quick look.
+IDLE_SETTLE ?= 20
+IDLE_SECONDS ?= 120
+IDLE_RUNS ?= 2
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCHMARKS=ON
 	cmake --build build/bench -j $(JOBS) --target benchmarks
 	bash scripts/run-benchmarks.sh build/bench
+	python3 scripts/idle-bench.py --build build/bench --settle $(IDLE_SETTLE) --seconds $(IDLE_SECONDS) --runs $(IDLE_RUNS)
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -14,6 +14,7 @@ PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop librsvg2-bin
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang
+  python3   # the idle benchmark's driver (scripts/idle-bench.py)
   # a headless desktop for the tests that need one
   xvfb xauth dbus-daemon dbus-bin dunst trayer x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox tzdata fonts-dejavu-core

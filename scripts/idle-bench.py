@@ -1,0 +1,439 @@
+#!/usr/bin/env python3
+"""Idle cost of Velmora Timer against the floor, side by side in the headless desktop.
+
+The floor (bench/velmora-idle-floor) is a bare Qt tray program that changes a label
+and its tooltip once a second: nothing can do less and show a live countdown. Each
+scenario (tray protocol x window shown or hidden in the tray) starts a private
+headless desktop (tests/desktop/headless-desktop.sh, with a silent sound server),
+starts the floor and Velmora in it one after the other (each waited for until its
+window is mapped), lets them settle, and reads from /proc over the measured span:
+
+  CPU        utime + stime of the process (all threads)
+  wake-ups   voluntary context switches, per thread and in all
+  RSS, PSS   /proc/PID/smaps_rollup at the end of the span
+  mapped     start to window mapped, from the X server's MapNotify (bench/velmora-start-to-map)
+
+Runs are interleaved (every scenario once, then again, the start order swapped each
+run) and each figure is printed as the range over the runs; ratios are taken
+against the floor of the same run. Hidden in the tray, the floor has no window at
+all; "floor, window hidden" shows what a hidden window costs bare Qt.
+
+  scripts/idle-bench.py [--build build/bench] [--settle 20] [--seconds 120] [--runs 2]
+                        [--scenarios shown-xembed,shown-sni,hidden-xembed,hidden-sni]
+                        [--json FILE]
+"""
+import argparse
+import json
+import os
+import re
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HARNESS = os.path.join(ROOT, "tests", "desktop", "headless-desktop.sh")
+SCENARIOS = ["shown-xembed", "shown-sni", "hidden-xembed", "hidden-sni"]
+SCENARIO_TITLES = {
+    "shown-xembed": "window shown, XEmbed tray",
+    "shown-sni": "window shown, StatusNotifierItem",
+    "hidden-xembed": "hidden in the tray, XEmbed tray",
+    "hidden-sni": "hidden in the tray, StatusNotifierItem",
+}
+FLOOR_TITLE = "Idle Floor"
+VELMORA_TITLE = "Velmora Timer"
+CLOCK_TICK_MS = 1000.0 / os.sysconf("SC_CLK_TCK")
+
+# Settings that keep the countdown running all day and no chime within the run.
+VELMORA_SETTINGS = """[settings]
+min_min=600
+max_min=700
+enabled_chime=1
+show_tray_pops=1
+start_hour=8
+start_min=00
+end_hour=8
+end_min=00
+start_pm_check=0
+end_pm_check=0
+"""
+
+
+def log(text):
+    print(f"idle-bench: {text}", file=sys.stderr, flush=True)
+
+
+# ---------------------------------------------------------------- /proc readings
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def stat_ticks(path):
+    """utime + stime (clock ticks) of /proc/.../stat."""
+    text = read(path)
+    fields = text[text.rindex(")") + 2:].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def snapshot(pid):
+    """CPU of the process and, per thread, its name and counters."""
+    threads = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        base = f"/proc/{pid}/task/{tid}"
+        try:
+            status = read(f"{base}/status")
+            threads[tid] = {
+                "comm": read(f"{base}/comm").strip(),
+                "voluntary": int(re.search(r"^voluntary_ctxt_switches:\s*(\d+)", status, re.M).group(1)),
+                "ticks": stat_ticks(f"{base}/stat"),
+            }
+        except (FileNotFoundError, ProcessLookupError):
+            continue  # the thread ended meanwhile
+    return {"ticks": stat_ticks(f"/proc/{pid}/stat"), "threads": threads}
+
+
+def thread_name(pid, tid, comm, main_comm):
+    if str(tid) == str(pid):
+        return "main"
+    return comm if comm != main_comm else "unnamed"
+
+
+def span(pid, before, after):
+    """What happened between two snapshots: CPU ms, wake-ups, per-thread figures."""
+    main_comm = after["threads"].get(str(pid), {}).get("comm", "")
+    per_thread = {}
+    for tid, t in after["threads"].items():
+        start = before["threads"].get(tid, {"voluntary": 0, "ticks": 0})
+        name = thread_name(pid, tid, t["comm"], main_comm)
+        entry = per_thread.setdefault(name, {"wakeups": 0, "cpu_ms": 0.0})
+        entry["wakeups"] += t["voluntary"] - start["voluntary"]
+        entry["cpu_ms"] += (t["ticks"] - start["ticks"]) * CLOCK_TICK_MS
+    return {
+        "cpu_ms": (after["ticks"] - before["ticks"]) * CLOCK_TICK_MS,
+        "wakeups": sum(t["wakeups"] for t in per_thread.values()),
+        "threads": per_thread,
+    }
+
+
+def memory(pid):
+    rollup = read(f"/proc/{pid}/smaps_rollup")
+    kib = {m.group(1): int(m.group(2)) for m in re.finditer(r"^(\w+):\s+(\d+) kB", rollup, re.M)}
+    mappings = {}
+    current = None
+    for line in read(f"/proc/{pid}/smaps").splitlines():
+        head = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+(?:\s+(.*))?$", line)
+        if head:
+            current = head.group(1) or "[anonymous]"
+            current = current.replace(" (deleted)", "")
+            if current.startswith("/memfd:") or current.startswith("/dev/shm/"):
+                current = "[shared memory]"
+            mappings.setdefault(current, {"rss": 0, "pss": 0})
+            continue
+        m = re.match(r"^(Rss|Pss):\s+(\d+) kB", line)
+        if m and current is not None:
+            mappings[current][m.group(1).lower()] += int(m.group(2))
+    return {"rss_kib": kib.get("Rss", 0), "pss_kib": kib.get("Pss", 0), "mappings": mappings}
+
+
+# ---------------------------------------------------------------- inside the desktop
+
+class Program:
+    """One program started through velmora-start-to-map."""
+
+    def __init__(self, role, argv, window_title, cwd):
+        self.role = role
+        self.window_title = window_title
+        launcher = [os.path.join(BUILD, "bench", "velmora-start-to-map")]
+        if window_title:
+            launcher += ["--window-name", window_title]
+        self.launcher = subprocess.Popen(launcher + ["--"] + argv, cwd=cwd, stdout=subprocess.PIPE,
+                                         stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+        self.pid = int(self.expect("pid", 30)[1])
+        self.mapped_ms = None
+        self.window = None
+        if window_title:
+            words = self.expect("mapped_ms", 60)
+            self.mapped_ms = float(words[1])
+            self.window = words[3]
+
+    def expect(self, word, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.launcher.stdout], [], [], deadline - time.monotonic())
+            if not ready:
+                break
+            line = self.launcher.stdout.readline()
+            if not line:
+                break
+            words = line.split()
+            if words and words[0] == word:
+                return words
+        raise RuntimeError(f"{self.role}: no '{word}' from the launcher")
+
+    def stop(self):
+        try:
+            os.kill(self.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            self.launcher.wait(10)
+        except subprocess.TimeoutExpired:
+            os.kill(self.pid, signal.SIGKILL)
+            self.launcher.wait()
+
+
+def run_quiet(argv):
+    return subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+
+
+def wait_until(what, seconds, condition):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+def map_state(window):
+    m = re.search(r"Map State:\s+(\w+)", run_quiet(["xwininfo", "-id", window]))
+    return m.group(1) if m else ""
+
+
+def sni_item_of(pid):
+    """The StatusNotifierItem (service, path) that process pid registered."""
+    reply = run_quiet(["dbus-send", "--session", "--print-reply", "--dest=org.kde.StatusNotifierWatcher",
+                       "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+                       "string:org.kde.StatusNotifierWatcher", "string:RegisteredStatusNotifierItems"])
+    for item in re.findall(r'string "([^"]+)"', reply):
+        service, slash, path = item.partition("/")
+        owner = run_quiet(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                           f"string:{service}"])
+        m = re.search(r"uint32 (\d+)", owner)
+        if m and int(m.group(1)) == pid:
+            return service, slash + path if slash else "/StatusNotifierItem"
+    return None
+
+
+def xembed_icon_of(pid):
+    """Centre of the process's icon window inside the XEmbed tray, on the screen."""
+    root = re.search(r"Window id: (0x[0-9a-f]+)", run_quiet(["xwininfo", "-root"])).group(1)
+    for window in run_quiet(["xdotool", "search", "--pid", str(pid)]).split():
+        info = run_quiet(["xwininfo", "-tree", "-id", window])
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", info)
+        if not parent or parent.group(1) == root:
+            continue
+        geometry = run_quiet(["xwininfo", "-id", window])
+        values = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", geometry)}
+        if values.get("Width", 0) > 1 and map_state(window) == "IsViewable":
+            return (values["Absolute upper-left X"] + values["Width"] // 2,
+                    values["Absolute upper-left Y"] + values["Height"] // 2)
+    return None
+
+
+def hide_into_tray(program, tray):
+    """Activates the tray icon, as a user would: shown, its default command hides the window."""
+    if tray == "sni":
+        wait_until("Velmora's StatusNotifierItem", 20, lambda: sni_item_of(program.pid) is not None)
+        service, path = sni_item_of(program.pid)
+        run_quiet(["dbus-send", "--session", "--print-reply", f"--dest={service}", path,
+                   "org.kde.StatusNotifierItem.Activate", "int32:10", "int32:10"])
+    else:
+        wait_until("Velmora's XEmbed icon", 20, lambda: xembed_icon_of(program.pid) is not None)
+        x, y = xembed_icon_of(program.pid)
+        run_quiet(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1"])
+    wait_until("Velmora's window to hide", 20, lambda: map_state(program.window) == "IsUnMapped")
+
+
+def inside(args):
+    """One scenario in the desktop this process runs in; writes the figures as JSON."""
+    tray = args.scenario.split("-")[1]
+    hidden = args.scenario.startswith("hidden")
+    work = tempfile.mkdtemp(prefix="velmora-idle-")
+    with open(os.path.join(work, "settings.ini"), "w", encoding="utf-8") as f:
+        f.write(VELMORA_SETTINGS)
+    floor = os.path.join(BUILD, "bench", "velmora-idle-floor")
+    velmora = os.path.join(BUILD, "app", "velmora-timer")
+    # Out of every window's way, so that no tooltip opens under it.
+    run_quiet(["xdotool", "mousemove", "640", "4"])
+
+    starts = []
+    if hidden:
+        starts.append(("floor", [floor, "--no-window"], None))
+        starts.append(("floor, window hidden", [floor, "--hide-after-ms", "500"], FLOOR_TITLE))
+    else:
+        starts.append(("floor", [floor], FLOOR_TITLE))
+    starts.append(("Velmora", [velmora], VELMORA_TITLE))
+    if args.velmora_first:
+        starts.reverse()
+
+    programs = []
+    try:
+        for role, argv, title in starts:
+            programs.append(Program(role, argv, title, work))
+        for program in programs:
+            if program.role == "Velmora" and hidden:
+                hide_into_tray(program, tray)
+        run_quiet(["xdotool", "mousemove", "640", "4"])
+        time.sleep(args.settle)
+        before = {p.role: snapshot(p.pid) for p in programs}
+        time.sleep(args.seconds)
+        after = {p.role: snapshot(p.pid) for p in programs}
+        results = {}
+        for p in programs:
+            figures = span(p.pid, before[p.role], after[p.role])
+            figures.update(memory(p.pid))
+            figures["mapped_ms"] = p.mapped_ms
+            results[p.role] = figures
+    finally:
+        for p in programs:
+            p.stop()
+    with open(args.out, "w", encoding="utf-8") as f:
+        json.dump(results, f)
+
+
+# ---------------------------------------------------------------- the table
+
+def fmt_range(values, digits):
+    values = [v for v in values if v is not None]
+    if not values:
+        return "–"
+    lo, hi = min(values), max(values)
+    a, b = f"{lo:.{digits}f}", f"{hi:.{digits}f}"
+    return a if a == b else f"{a}–{b}"
+
+
+def ratios(runs, role, floor_role, key):
+    out = []
+    for run in runs:
+        mine, base = run[role].get(key), run[floor_role].get(key)
+        if mine is not None and base:
+            out.append(mine / base)
+    return out
+
+
+def print_tables(results, args):
+    print(f"\n## Idle, {args.seconds:g} s after a {args.settle:g} s settle, "
+          f"{args.runs} interleaved run{'s' if args.runs != 1 else ''} (range over the runs; ×floor: same run)\n")
+    columns = [("CPU ms", "cpu_ms", 1.0, 0), ("wake-ups", "wakeups", 1.0, 0), ("RSS MiB", "rss_kib", 1024.0, 1),
+               ("PSS MiB", "pss_kib", 1024.0, 1), ("start to mapped ms", "mapped_ms", 1.0, 0)]
+    print("| scenario | program | " + " | ".join(f"{c[0]} | ×floor" for c in columns) + " |")
+    print("|---|---|" + "---:|---:|" * len(columns))
+    for scenario in args.scenarios:
+        runs = results.get(scenario, [])
+        if not runs:
+            continue
+        for role in runs[0]:
+            cells = []
+            for _, key, scale, digits in columns:
+                values = [r[role][key] / scale if r[role].get(key) is not None else None for r in runs]
+                rel = ratios(runs, role, "floor", key) if role != "floor" else []
+                cells += [fmt_range(values, digits), fmt_range(rel, 2) if rel else ""]
+            print(f"| {SCENARIO_TITLES[scenario]} | {role} | " + " | ".join(cells) + " |")
+
+    print("\n### Wake-ups (voluntary context switches) and CPU ms per thread over the span\n")
+    names = []
+    for runs in results.values():
+        for run in runs:
+            for figures in run.values():
+                for name in figures["threads"]:
+                    if name not in names:
+                        names.append(name)
+    print("| scenario | program | " + " | ".join(names) + " |")
+    print("|---|---|" + "---:|" * len(names))
+    for scenario in args.scenarios:
+        runs = results.get(scenario, [])
+        if not runs:
+            continue
+        for role in runs[0]:
+            cells = []
+            for name in names:
+                wake = [r[role]["threads"].get(name, {}).get("wakeups") for r in runs]
+                cpu = [r[role]["threads"].get(name, {}).get("cpu_ms") for r in runs]
+                cells.append("" if all(w is None for w in wake) else f"{fmt_range(wake, 0)} / {fmt_range(cpu, 0)} ms")
+            print(f"| {SCENARIO_TITLES[scenario]} | {role} | " + " | ".join(cells) + " |")
+
+    scenario = next((s for s in args.scenarios if results.get(s)), None)
+    if scenario is None:
+        return
+    last = results[scenario][-1]
+    mine, base = last["Velmora"]["mappings"], last["floor"]["mappings"]
+    rows = []
+    for path in set(mine) | set(base):
+        a, b = mine.get(path, {"rss": 0}), base.get(path, {"rss": 0})
+        if abs(a["rss"] - b["rss"]) >= 64:
+            rows.append((a["rss"] - b["rss"], path, a["rss"], b["rss"], path not in base))
+    rows.sort(reverse=True)
+    print(f"\n### Where Velmora's RSS differs from the floor's ({SCENARIO_TITLES[scenario]}, last run; "
+          "mappings differing by 64 KiB or more)\n")
+    print("| mapping | Velmora KiB | floor KiB | difference KiB |")
+    print("|---|---:|---:|---:|")
+    for diff, path, a, b, only in rows:
+        label = os.path.basename(path) if path.startswith("/") else path
+        print(f"| {label}{' (Velmora only)' if only else ''} | {a} | {b} | {diff:+d} |")
+    total = last["Velmora"]["rss_kib"] - last["floor"]["rss_kib"]
+    print(f"| all | {last['Velmora']['rss_kib']} | {last['floor']['rss_kib']} | {total:+d} |")
+
+
+def outside(args):
+    watcher = os.path.join(BUILD, "tests", "desktop", "velmora-sni-watcher")
+    for needed in [os.path.join(BUILD, "bench", "velmora-idle-floor"),
+                   os.path.join(BUILD, "bench", "velmora-start-to-map"),
+                   os.path.join(BUILD, "app", "velmora-timer"), watcher]:
+        if not os.access(needed, os.X_OK):
+            sys.exit(f"idle-bench: {needed} is missing; build the 'benchmarks' target of {BUILD}")
+    results = {s: [] for s in args.scenarios}
+    scratch = tempfile.mkdtemp(prefix="velmora-idle-results-")
+    for run in range(args.runs):
+        for scenario in args.scenarios:
+            out = os.path.join(scratch, f"{scenario}-{run}.json")
+            velmora_first = run % 2 == 1
+            log(f"run {run + 1}/{args.runs}: {scenario}, {'Velmora' if velmora_first else 'floor'} started first")
+            command = [HARNESS, "--tray", scenario.split("-")[1], "--sni-watcher", watcher, "--sound",
+                       "--timeout", str(int(args.settle + args.seconds + 180)), "--",
+                       sys.executable, os.path.abspath(__file__), "--inside", scenario, "--out", out,
+                       "--build", BUILD, "--settle", str(args.settle), "--seconds", str(args.seconds)]
+            if velmora_first:
+                command.append("--velmora-first")
+            status = subprocess.run(command, stdin=subprocess.DEVNULL).returncode
+            if status != 0 or not os.path.exists(out):
+                sys.exit(f"idle-bench: {scenario} failed (status {status})")
+            with open(out, encoding="utf-8") as f:
+                results[scenario].append(json.load(f))
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as f:
+            json.dump({"settle": args.settle, "seconds": args.seconds, "results": results}, f, indent=1)
+    print_tables(results, args)
+
+
+def main():
+    global BUILD
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    parser.add_argument("--settle", type=float, default=20.0, help="seconds between start and measuring")
+    parser.add_argument("--seconds", type=float, default=120.0, help="seconds measured")
+    parser.add_argument("--runs", type=int, default=2)
+    parser.add_argument("--scenarios", default=",".join(SCENARIOS))
+    parser.add_argument("--json", help="also write the raw figures here")
+    parser.add_argument("--inside", metavar="SCENARIO", help=argparse.SUPPRESS)
+    parser.add_argument("--out", help=argparse.SUPPRESS)
+    parser.add_argument("--velmora-first", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    BUILD = os.path.abspath(args.build)
+    if args.inside:
+        args.scenario = args.inside
+        inside(args)
+        return
+    args.scenarios = [s for s in args.scenarios.split(",") if s]
+    unknown = [s for s in args.scenarios if s not in SCENARIOS]
+    if unknown:
+        sys.exit(f"idle-bench: unknown scenario {unknown[0]}; known: {', '.join(SCENARIOS)}")
+    outside(args)
+
+
+if __name__ == "__main__":
+    main()
