@@ -8,10 +8,12 @@ headless desktop (tests/desktop/headless-desktop.sh, with a silent sound server)
 starts the floor and Velmora in it one after the other (each waited for until its
 window is mapped), lets them settle, and reads from /proc over the measured span:
 
-  CPU        utime + stime of the process (all threads)
+  CPU        run time of all threads (/proc/PID/task/*/schedstat, in ns; utime + stime
+             is the same time in 10 ms ticks, too coarse for a program that idles)
   wake-ups   voluntary context switches, per thread and in all
   RSS, PSS   /proc/PID/smaps_rollup at the end of the span
-  mapped     start to window mapped, from the X server's MapNotify (bench/velmora-start-to-map)
+  mapped     start to window mapped, from the X server's MapNotify (bench/velmora-start-to-map):
+             the median of the first start and --starts more, each program on its own
 
 Runs are interleaved (every scenario once, then again, the start order swapped each
 run) and each figure is printed as the range over the runs; ratios are taken
@@ -20,7 +22,10 @@ all; "floor, window hidden" shows what a hidden window costs bare Qt.
 
   scripts/idle-bench.py [--build build/bench] [--settle 20] [--seconds 120] [--runs 2]
                         [--scenarios shown-xembed,shown-sni,hidden-xembed,hidden-sni]
-                        [--json FILE]
+                        [--starts 5] [--json FILE] [--also LABEL=PROGRAM ...]
+
+--also runs another build of the program beside them (say, one with a change under
+test), measured the same way; its rows carry LABEL.
 """
 import argparse
 import json
@@ -79,6 +84,11 @@ def stat_ticks(path):
     return int(fields[11]) + int(fields[12])
 
 
+def run_ns(path):
+    """Time on the CPU (ns) of /proc/.../schedstat."""
+    return int(read(path).split()[0])
+
+
 def snapshot(pid):
     """CPU of the process and, per thread, its name and counters."""
     threads = {}
@@ -90,6 +100,7 @@ def snapshot(pid):
                 "comm": read(f"{base}/comm").strip(),
                 "voluntary": int(re.search(r"^voluntary_ctxt_switches:\s*(\d+)", status, re.M).group(1)),
                 "ticks": stat_ticks(f"{base}/stat"),
+                "ns": run_ns(f"{base}/schedstat"),
             }
         except (FileNotFoundError, ProcessLookupError):
             continue  # the thread ended meanwhile
@@ -107,13 +118,14 @@ def span(pid, before, after):
     main_comm = after["threads"].get(str(pid), {}).get("comm", "")
     per_thread = {}
     for tid, t in after["threads"].items():
-        start = before["threads"].get(tid, {"voluntary": 0, "ticks": 0})
+        start = before["threads"].get(tid, {"voluntary": 0, "ticks": 0, "ns": 0})
         name = thread_name(pid, tid, t["comm"], main_comm)
         entry = per_thread.setdefault(name, {"wakeups": 0, "cpu_ms": 0.0})
         entry["wakeups"] += t["voluntary"] - start["voluntary"]
-        entry["cpu_ms"] += (t["ticks"] - start["ticks"]) * CLOCK_TICK_MS
+        entry["cpu_ms"] += (t["ns"] - start["ns"]) / 1e6
     return {
-        "cpu_ms": (after["ticks"] - before["ticks"]) * CLOCK_TICK_MS,
+        "cpu_ms": sum(t["cpu_ms"] for t in per_thread.values()),
+        "utime_stime_ms": (after["ticks"] - before["ticks"]) * CLOCK_TICK_MS,
         "wakeups": sum(t["wakeups"] for t in per_thread.values()),
         "threads": per_thread,
     }
@@ -257,7 +269,7 @@ def inside(args):
     with open(os.path.join(work, "settings.ini"), "w", encoding="utf-8") as f:
         f.write(VELMORA_SETTINGS)
     floor = os.path.join(BUILD, "bench", "velmora-idle-floor")
-    velmora = os.path.join(BUILD, "app", "velmora-timer")
+    velmora = args.program
     # Out of every window's way, so that no tooltip opens under it.
     run_quiet(["xdotool", "mousemove", "640", "4"])
 
@@ -268,6 +280,8 @@ def inside(args):
     else:
         starts.append(("floor", [floor], FLOOR_TITLE))
     starts.append(("Velmora", [velmora], VELMORA_TITLE))
+    for label, path in args.also:
+        starts.append((label, [path], VELMORA_TITLE))
     if args.velmora_first:
         starts.reverse()
 
@@ -276,7 +290,7 @@ def inside(args):
         for role, argv, title in starts:
             programs.append(Program(role, argv, title, work))
         for program in programs:
-            if program.role == "Velmora" and hidden:
+            if program.window_title == VELMORA_TITLE and hidden:
                 hide_into_tray(program, tray)
         run_quiet(["xdotool", "mousemove", "640", "4"])
         time.sleep(args.settle)
@@ -287,11 +301,22 @@ def inside(args):
         for p in programs:
             figures = span(p.pid, before[p.role], after[p.role])
             figures.update(memory(p.pid))
-            figures["mapped_ms"] = p.mapped_ms
+            figures["starts"] = [p.mapped_ms] if p.mapped_ms is not None else []
             results[p.role] = figures
     finally:
         for p in programs:
             p.stop()
+    # More starts, each program alone on the desktop, the order turned each time.
+    for i in range(args.starts):
+        for role, argv, title in (starts if i % 2 else list(reversed(starts))):
+            if title:
+                program = Program(role, argv, title, work)
+                program.stop()
+                results[role]["starts"].append(program.mapped_ms)
+                time.sleep(0.2)
+    for figures in results.values():
+        if figures["starts"]:
+            figures["mapped_ms"] = median(figures["starts"])
     with open(args.out, "w", encoding="utf-8") as f:
         json.dump(results, f)
 
@@ -307,10 +332,18 @@ def fmt_range(values, digits):
     return a if a == b else f"{a}–{b}"
 
 
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
 def ratios(runs, role, floor_role, key):
     out = []
     for run in runs:
         mine, base = run[role].get(key), run[floor_role].get(key)
+        if base is None and role != "floor, window hidden" and "floor, window hidden" in run:
+            base = run["floor, window hidden"].get(key)  # start to mapped: the floor that has a window
         if mine is not None and base:
             out.append(mine / base)
     return out
@@ -319,7 +352,7 @@ def ratios(runs, role, floor_role, key):
 def print_tables(results, args):
     print(f"\n## Idle, {args.seconds:g} s after a {args.settle:g} s settle, "
           f"{args.runs} interleaved run{'s' if args.runs != 1 else ''} (range over the runs; ×floor: same run)\n")
-    columns = [("CPU ms", "cpu_ms", 1.0, 0), ("wake-ups", "wakeups", 1.0, 0), ("RSS MiB", "rss_kib", 1024.0, 1),
+    columns = [("CPU ms", "cpu_ms", 1.0, 1), ("wake-ups", "wakeups", 1.0, 0), ("RSS MiB", "rss_kib", 1024.0, 1),
                ("PSS MiB", "pss_kib", 1024.0, 1), ("start to mapped ms", "mapped_ms", 1.0, 0)]
     print("| scenario | program | " + " | ".join(f"{c[0]} | ×floor" for c in columns) + " |")
     print("|---|---|" + "---:|---:|" * len(columns))
@@ -334,6 +367,19 @@ def print_tables(results, args):
                 rel = ratios(runs, role, "floor", key) if role != "floor" else []
                 cells += [fmt_range(values, digits), fmt_range(rel, 2) if rel else ""]
             print(f"| {SCENARIO_TITLES[scenario]} | {role} | " + " | ".join(cells) + " |")
+
+    # Start to mapped over every start of every scenario and run.
+    starts = {}
+    for runs in results.values():
+        for run in runs:
+            for role, figures in run.items():
+                key = "floor" if role.startswith("floor") else role
+                starts.setdefault(key, []).extend(figures.get("starts", []))
+    if starts.get("floor"):
+        base = median(starts["floor"])
+        print(f"\nStart to window mapped, median of all starts: floor {base:.0f} ms ({len(starts['floor'])} starts); "
+              + "; ".join(f"{role} {median(v):.0f} ms (×{median(v) / base:.2f}, {len(v)} starts)"
+                          for role, v in starts.items() if role != "floor" and v))
 
     print("\n### Wake-ups (voluntary context switches) and CPU ms per thread over the span\n")
     names = []
@@ -354,7 +400,7 @@ def print_tables(results, args):
             for name in names:
                 wake = [r[role]["threads"].get(name, {}).get("wakeups") for r in runs]
                 cpu = [r[role]["threads"].get(name, {}).get("cpu_ms") for r in runs]
-                cells.append("" if all(w is None for w in wake) else f"{fmt_range(wake, 0)} / {fmt_range(cpu, 0)} ms")
+                cells.append("" if all(w is None for w in wake) else f"{fmt_range(wake, 0)} / {fmt_range(cpu, 1)} ms")
             print(f"| {SCENARIO_TITLES[scenario]} | {role} | " + " | ".join(cells) + " |")
 
     scenario = next((s for s in args.scenarios if results.get(s)), None)
@@ -383,7 +429,7 @@ def outside(args):
     watcher = os.path.join(BUILD, "tests", "desktop", "velmora-sni-watcher")
     for needed in [os.path.join(BUILD, "bench", "velmora-idle-floor"),
                    os.path.join(BUILD, "bench", "velmora-start-to-map"),
-                   os.path.join(BUILD, "app", "velmora-timer"), watcher]:
+                   args.program, watcher]:
         if not os.access(needed, os.X_OK):
             sys.exit(f"idle-bench: {needed} is missing; build the 'benchmarks' target of {BUILD}")
     results = {s: [] for s in args.scenarios}
@@ -396,9 +442,12 @@ def outside(args):
             command = [HARNESS, "--tray", scenario.split("-")[1], "--sni-watcher", watcher, "--sound",
                        "--timeout", str(int(args.settle + args.seconds + 180)), "--",
                        sys.executable, os.path.abspath(__file__), "--inside", scenario, "--out", out,
-                       "--build", BUILD, "--settle", str(args.settle), "--seconds", str(args.seconds)]
+                       "--build", BUILD, "--program", args.program,
+                       "--settle", str(args.settle), "--seconds", str(args.seconds), "--starts", str(args.starts)]
             if velmora_first:
                 command.append("--velmora-first")
+            for label, path in args.also:
+                command += ["--also", f"{label}={path}"]
             status = subprocess.run(command, stdin=subprocess.DEVNULL).returncode
             if status != 0 or not os.path.exists(out):
                 sys.exit(f"idle-bench: {scenario} failed (status {status})")
@@ -414,16 +463,22 @@ def main():
     global BUILD
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    parser.add_argument("--program", help="the program to measure (default: BUILD/app/velmora-timer)")
     parser.add_argument("--settle", type=float, default=20.0, help="seconds between start and measuring")
     parser.add_argument("--seconds", type=float, default=120.0, help="seconds measured")
     parser.add_argument("--runs", type=int, default=2)
     parser.add_argument("--scenarios", default=",".join(SCENARIOS))
+    parser.add_argument("--starts", type=int, default=5, help="more starts per scenario for start to mapped")
     parser.add_argument("--json", help="also write the raw figures here")
+    parser.add_argument("--also", action="append", default=[], metavar="LABEL=PROGRAM",
+                        help="another build of the program to run beside them")
     parser.add_argument("--inside", metavar="SCENARIO", help=argparse.SUPPRESS)
     parser.add_argument("--out", help=argparse.SUPPRESS)
     parser.add_argument("--velmora-first", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     BUILD = os.path.abspath(args.build)
+    args.program = os.path.abspath(args.program or os.path.join(BUILD, "app", "velmora-timer"))
+    args.also = [(label, os.path.abspath(path)) for label, _, path in (a.partition("=") for a in args.also)]
     if args.inside:
         args.scenario = args.inside
         inside(args)
