@@ -407,22 +407,29 @@ def print_tables(results, args):
     if scenario is None:
         return
     last = results[scenario][-1]
-    mine, base = last["Velmora"]["mappings"], last["floor"]["mappings"]
+    base = last["floor"]["mappings"]
+    roles = [role for role in last if not role.startswith("floor")]
+    own = {args.program} | {path for _, path in args.also}
+    # The program's own file counts as one row, whatever the build is called.
+    spans = {role: {("(the program's own file)" if path in own else path): m
+                    for path, m in last[role]["mappings"].items()} for role in roles}
+    paths = set(base).union(*spans.values())
     rows = []
-    for path in set(mine) | set(base):
-        a, b = mine.get(path, {"rss": 0}), base.get(path, {"rss": 0})
-        if abs(a["rss"] - b["rss"]) >= 64:
-            rows.append((a["rss"] - b["rss"], path, a["rss"], b["rss"], path not in base))
-    rows.sort(reverse=True)
-    print(f"\n### Where Velmora's RSS differs from the floor's ({SCENARIO_TITLES[scenario]}, last run; "
+    for path in paths:
+        floor_kib = base.get(path, {"rss": 0})["rss"]
+        diffs = [spans[role].get(path, {"rss": 0})["rss"] - floor_kib for role in roles]
+        if max(abs(d) for d in diffs) >= 64:
+            rows.append((diffs, path, floor_kib))
+    rows.sort(key=lambda row: row[0][0], reverse=True)
+    print(f"\n### Where the RSS differs from the floor's ({SCENARIO_TITLES[scenario]}, last run; "
           "mappings differing by 64 KiB or more)\n")
-    print("| mapping | Velmora KiB | floor KiB | difference KiB |")
-    print("|---|---:|---:|---:|")
-    for diff, path, a, b, only in rows:
+    print("| mapping | floor KiB | " + " | ".join(f"{role} ± KiB" for role in roles) + " |")
+    print("|---|---:|" + "---:|" * len(roles))
+    for diffs, path, floor_kib in rows:
         label = os.path.basename(path) if path.startswith("/") else path
-        print(f"| {label}{' (Velmora only)' if only else ''} | {a} | {b} | {diff:+d} |")
-    total = last["Velmora"]["rss_kib"] - last["floor"]["rss_kib"]
-    print(f"| all | {last['Velmora']['rss_kib']} | {last['floor']['rss_kib']} | {total:+d} |")
+        print(f"| {label} | {floor_kib} | " + " | ".join(f"{d:+d}" for d in diffs) + " |")
+    print(f"| all | {last['floor']['rss_kib']} | "
+          + " | ".join(f"{last[role]['rss_kib'] - last['floor']['rss_kib']:+d}" for role in roles) + " |")
 
 
 def outside(args):
