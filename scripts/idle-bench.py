@@ -32,6 +32,7 @@ import json
 import os
 import re
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -265,9 +266,15 @@ def inside(args):
     """One scenario in the desktop this process runs in; writes the figures as JSON."""
     tray = args.scenario.split("-")[1]
     hidden = args.scenario.startswith("hidden")
-    work = tempfile.mkdtemp(prefix="velmora-idle-")
-    with open(os.path.join(work, "settings.ini"), "w", encoding="utf-8") as f:
-        f.write(VELMORA_SETTINGS)
+    # One folder per program: the program runs one timer per settings folder.
+    folders = {}
+
+    def folder_of(role):
+        if role not in folders:
+            folders[role] = tempfile.mkdtemp(prefix="velmora-idle-")
+            with open(os.path.join(folders[role], "settings.ini"), "w", encoding="utf-8") as f:
+                f.write(VELMORA_SETTINGS)
+        return folders[role]
     floor = os.path.join(BUILD, "bench", "velmora-idle-floor")
     velmora = args.program
     # Out of every window's way, so that no tooltip opens under it.
@@ -288,7 +295,7 @@ def inside(args):
     programs = []
     try:
         for role, argv, title in starts:
-            programs.append(Program(role, argv, title, work))
+            programs.append(Program(role, argv, title, folder_of(role)))
         for program in programs:
             if program.window_title == VELMORA_TITLE and hidden:
                 hide_into_tray(program, tray)
@@ -310,7 +317,7 @@ def inside(args):
     for i in range(args.starts):
         for role, argv, title in (starts if i % 2 else list(reversed(starts))):
             if title:
-                program = Program(role, argv, title, work)
+                program = Program(role, argv, title, folder_of(role))
                 program.stop()
                 results[role]["starts"].append(program.mapped_ms)
                 time.sleep(0.2)
@@ -319,6 +326,8 @@ def inside(args):
             figures["mapped_ms"] = median(figures["starts"])
     with open(args.out, "w", encoding="utf-8") as f:
         json.dump(results, f)
+    for folder in folders.values():
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 # ---------------------------------------------------------------- the table
@@ -460,6 +469,8 @@ def outside(args):
                 sys.exit(f"idle-bench: {scenario} failed (status {status})")
             with open(out, encoding="utf-8") as f:
                 results[scenario].append(json.load(f))
+            os.remove(out)
+    os.rmdir(scratch)
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump({"settle": args.settle, "seconds": args.seconds, "results": results}, f, indent=1)
