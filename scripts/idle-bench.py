@@ -28,6 +28,7 @@ all; "floor, window hidden" shows what a hidden window costs bare Qt.
 test), measured the same way; its rows carry LABEL.
 """
 import argparse
+import atexit
 import json
 import os
 import re
@@ -259,7 +260,8 @@ def hide_into_tray(program, tray):
         wait_until("Velmora's XEmbed icon", 20, lambda: xembed_icon_of(program.pid) is not None)
         x, y = xembed_icon_of(program.pid)
         run_quiet(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1"])
-    wait_until("Velmora's window to hide", 20, lambda: map_state(program.window) == "IsUnMapped")
+    # Unmapped, or gone: a build may let the hidden window's native window go.
+    wait_until("Velmora's window to hide", 20, lambda: map_state(program.window) in ("IsUnMapped", ""))
 
 
 def inside(args):
@@ -267,11 +269,13 @@ def inside(args):
     tray = args.scenario.split("-")[1]
     hidden = args.scenario.startswith("hidden")
     # One folder per program: the program runs one timer per settings folder.
+    parent = tempfile.mkdtemp(prefix="velmora-idle-")
+    atexit.register(shutil.rmtree, parent, True)
     folders = {}
 
     def folder_of(role):
         if role not in folders:
-            folders[role] = tempfile.mkdtemp(prefix="velmora-idle-")
+            folders[role] = tempfile.mkdtemp(dir=parent)
             with open(os.path.join(folders[role], "settings.ini"), "w", encoding="utf-8") as f:
                 f.write(VELMORA_SETTINGS)
         return folders[role]
@@ -326,8 +330,6 @@ def inside(args):
             figures["mapped_ms"] = median(figures["starts"])
     with open(args.out, "w", encoding="utf-8") as f:
         json.dump(results, f)
-    for folder in folders.values():
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 # ---------------------------------------------------------------- the table
@@ -450,6 +452,7 @@ def outside(args):
             sys.exit(f"idle-bench: {needed} is missing; build the 'benchmarks' target of {BUILD}")
     results = {s: [] for s in args.scenarios}
     scratch = tempfile.mkdtemp(prefix="velmora-idle-results-")
+    atexit.register(shutil.rmtree, scratch, True)
     for run in range(args.runs):
         for scenario in args.scenarios:
             out = os.path.join(scratch, f"{scenario}-{run}.json")
@@ -470,7 +473,6 @@ def outside(args):
             with open(out, encoding="utf-8") as f:
                 results[scenario].append(json.load(f))
             os.remove(out)
-    os.rmdir(scratch)
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump({"settle": args.settle, "seconds": args.seconds, "results": results}, f, indent=1)
