@@ -97,10 +97,21 @@ icon_shown() {
 icon_gone() {
   if [ "$tray" = sni ]; then [ "$(registered_items)" -eq 0 ]; else ! docked_icon >/dev/null; fi
 }
-# Where the icon is: the notification area's window (one icon in it) or our docked window.
+# The notification area's window in the panel's strip (one icon in it). The
+# notification area's process also shows the panel's tooltip for the icon (our
+# countdown), which stands above the panel while the pointer rests on the icon.
+notification_area() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$wrapper_pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^Y=')"
+    [ "$Y" -ge 760 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# Where the icon is: the notification area or our docked window.
 icon_centre() {
   if [ "$tray" = sni ]; then
-    x_centre "$(xdotool search --all --onlyvisible --pid "$wrapper_pid" | head -n1)"
+    x_centre "$(notification_area)"
   else
     x_centre "$(docked_icon)"
   fi
