@@ -1,12 +1,15 @@
 #include "platform/TrayHostWatcher.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 namespace velmora {
 
@@ -15,7 +18,39 @@ constexpr auto kWatcherService = "org.kde.StatusNotifierWatcher";
 constexpr auto kWatcherPath = "/StatusNotifierWatcher";
 
 QString WatcherService() { return QString::fromLatin1(kWatcherService); }
+
+// A property of the watcher, read with one Properties.Get call: no
+// introspection round trip, and nothing cached for the rest of the process.
+// Invalid when the watcher does not answer.
+QVariant WatcherProperty(const QDBusConnection& bus, const char* name) {
+    QDBusMessage get = QDBusMessage::createMethodCall(WatcherService(), QString::fromLatin1(kWatcherPath),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << WatcherService() << QString::fromLatin1(name);
+    get.setAutoStartService(false);
+    const QDBusMessage reply = bus.call(get);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return {};
+    }
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+QStringList ToStringList(const QVariant& value) {
+    if (value.canConvert<QDBusArgument>()) {
+        return qdbus_cast<QStringList>(value.value<QDBusArgument>());
+    }
+    return value.toStringList();
+}
 }  // namespace
+
+QString TrayHostWatcher::ItemService(const QString& item) {
+    // Watchers list an item as "name/path" (Xfce, Plasma, swaybar), as
+    // "name@/path" (GNOME's AppIndicator extension) or as its bus name alone (as
+    // the protocol's documentation has it). A bus name holds neither '/' nor '@'.
+    const auto end = std::find_if(item.cbegin(), item.cend(),
+                                  [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('@'); });
+    return item.left(end - item.cbegin());
+}
 
 TrayHostWatcher::TrayHostWatcher(QDBusConnection bus, QObject* parent)
     : QObject(parent),
@@ -48,22 +83,20 @@ bool TrayHostWatcher::StatusNotifierHostPresent() const {
         !m_bus.interface()->isServiceRegistered(WatcherService()).value()) {
         return false;
     }
-    QDBusInterface watcher(WatcherService(), QString::fromLatin1(kWatcherPath), WatcherService(), m_bus);
-    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+    return WatcherProperty(m_bus, "IsStatusNotifierHostRegistered").toBool();
 }
 
 bool TrayHostWatcher::OwnItemRegistered() const {
     if (!StatusNotifierHostPresent()) {
         return false;
     }
-    QDBusInterface watcher(WatcherService(), QString::fromLatin1(kWatcherPath), WatcherService(), m_bus);
-    const QStringList items = watcher.property("RegisteredStatusNotifierItems").toStringList();
+    const QStringList items = ToStringList(WatcherProperty(m_bus, "RegisteredStatusNotifierItems"));
     // Qt registers its item from a bus connection of its own: the item is ours
     // when its service belongs to this process.
     const auto self = static_cast<uint>(QCoreApplication::applicationPid());
     for (const QString& item : items) {
-        // "service/path" or "service"; a bare path names no service we can check.
-        const QString service = item.section(QLatin1Char('/'), 0, 0);
+        // A bare path names no service we can check.
+        const QString service = ItemService(item);
         if (service.isEmpty()) {
             continue;
         }

@@ -21,8 +21,8 @@ class TrayHostWatcher : public QObject {
 public:
     explicit TrayHostWatcher(QDBusConnection bus, QObject* parent = nullptr);
 
-    // A StatusNotifierWatcher runs and reports a registered host, read the way
-    // Qt reads it (through introspection) when it picks its tray protocol.
+    // A StatusNotifierWatcher runs and reports a registered host (the property
+    // Qt reads when it picks its tray protocol).
     bool StatusNotifierHostPresent() const;
     // An XEmbed tray manager runs on our X display.
     bool XEmbedManagerPresent() const { return m_xembed.Owner() != 0; }
@@ -30,6 +30,9 @@ public:
     // The watcher lists an item of this process among its registered items
     // (asked of the watcher now).
     bool OwnItemRegistered() const;
+    // The bus name in an entry of the watcher's RegisteredStatusNotifierItems,
+    // in each form watchers list them: "name", "name/path", "name@/path".
+    static QString ItemService(const QString& item);
 
 Q_SIGNALS:
     // A StatusNotifierWatcher appeared on the bus, or a host registered at it.

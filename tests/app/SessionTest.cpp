@@ -478,6 +478,11 @@ TEST_F(ProgramInSession, HiddenStartHidesIntoATrayThatShowsTheIcon) {
         // As a desktop's host that registers the item in its own time.
         {"StatusNotifierItem, registered late", HostProcess::Kind::StatusNotifierWatcher,
          {"--registration-delay", "1500"}},
+        // Watchers name the item in the list each in their own way.
+        {"StatusNotifierItem, listed as name@path", HostProcess::Kind::StatusNotifierWatcher,
+         {"--list-items-as", "name@path"}},
+        {"StatusNotifierItem, listed by its bus name", HostProcess::Kind::StatusNotifierWatcher,
+         {"--list-items-as", "name"}},
         {"XEmbed", HostProcess::Kind::XEmbedTrayer, {}},
     };
     int round = 0;

@@ -15,8 +15,18 @@ namespace {
 constexpr auto kItemInterface = "org.kde.StatusNotifierItem";
 constexpr auto kMenuInterface = "com.canonical.dbusmenu";
 
-QString ServiceOf(const QString& item) { return item.left(item.indexOf(QLatin1Char('/'))); }
-QString PathOf(const QString& item) { return item.mid(item.indexOf(QLatin1Char('/'))); }
+// Watchers list an item as "name/path", "name@/path" or "name" (at the default path).
+QString ServiceOf(const QString& item) {
+    QString service = item.left(item.indexOf(QLatin1Char('/')));
+    if (service.endsWith(QLatin1Char('@'))) {
+        service.chop(1);
+    }
+    return service;
+}
+QString PathOf(const QString& item) {
+    const qsizetype slash = item.indexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral("/StatusNotifierItem") : item.mid(slash);
+}
 
 QVariant GetProperty(const QString& service, const QString& path, const QString& interface, const QString& name) {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),

@@ -21,7 +21,7 @@ struct ExportedMenuEntry {
 class SniProbe : public QObject {
     Q_OBJECT
 public:
-    // The items registered at the watcher, as "bus name/object path".
+    // The items registered at the watcher, as the watcher lists them.
     QStringList Items();
     // A property of org.kde.StatusNotifierItem of an item.
     QVariant ItemProperty(const QString& item, const QString& name);

@@ -19,6 +19,19 @@ void Log(const QString& line) {
 }
 }  // namespace
 
+std::optional<StatusNotifierWatcher::Listing> StatusNotifierWatcher::ListingNamed(const QString& name) {
+    if (name == QLatin1String("name/path")) {
+        return Listing::NameSlashPath;
+    }
+    if (name == QLatin1String("name@path")) {
+        return Listing::NameAtPath;
+    }
+    if (name == QLatin1String("name")) {
+        return Listing::NameOnly;
+    }
+    return std::nullopt;
+}
+
 StatusNotifierWatcher::StatusNotifierWatcher(QDBusConnection bus, QObject* parent)
     : QObject(parent),
       m_bus(std::move(bus)),
@@ -46,32 +59,52 @@ void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString& serviceOrP
         service = calledFromDBus() ? message().service() : QString();
         path = serviceOrPath;
     }
-    const QString item = service + path;
+    const Item item{service, path};
     if (service.isEmpty() || m_items.contains(item)) {
         return;
     }
     if (m_registrationDelay.count() > 0 && calledFromDBus()) {
         setDelayedReply(true);
-        QTimer::singleShot(m_registrationDelay, this, [this, service, item, reply = message().createReply()] {
+        QTimer::singleShot(m_registrationDelay, this, [this, item, reply = message().createReply()] {
             // The item may have left meanwhile.
-            if (m_bus.interface()->isServiceRegistered(service).value()) {
-                AddItem(service, item);
+            if (m_bus.interface()->isServiceRegistered(item.service).value()) {
+                AddItem(item);
             }
             m_bus.send(reply);
         });
         return;
     }
-    AddItem(service, item);
+    AddItem(item);
 }
 
-void StatusNotifierWatcher::AddItem(const QString& service, const QString& item) {
+QStringList StatusNotifierWatcher::RegisteredStatusNotifierItems() const {
+    QStringList listed;
+    for (const Item& item : m_items) {
+        listed.append(Listed(item));
+    }
+    return listed;
+}
+
+QString StatusNotifierWatcher::Listed(const Item& item) const {
+    switch (m_listing) {
+        case Listing::NameAtPath:
+            return item.service + QLatin1Char('@') + item.path;
+        case Listing::NameOnly:
+            return item.service;
+        case Listing::NameSlashPath:
+            break;
+    }
+    return item.service + item.path;
+}
+
+void StatusNotifierWatcher::AddItem(const Item& item) {
     if (m_items.contains(item)) {
         return;
     }
     m_items.append(item);
-    m_owners->addWatchedService(service);
-    Log(QStringLiteral("item registered %1").arg(item));
-    Q_EMIT StatusNotifierItemRegistered(item);
+    m_owners->addWatchedService(item.service);
+    Log(QStringLiteral("item registered %1").arg(Listed(item)));
+    Q_EMIT StatusNotifierItemRegistered(Listed(item));
 }
 
 void StatusNotifierWatcher::RegisterStatusNotifierHost(const QString& service) {
@@ -82,8 +115,8 @@ void StatusNotifierWatcher::RegisterStatusNotifierHost(const QString& service) {
 void StatusNotifierWatcher::OnServiceGone(const QString& service) {
     m_owners->removeWatchedService(service);
     for (auto it = m_items.begin(); it != m_items.end();) {
-        if (it->startsWith(service + QLatin1Char('/'))) {
-            const QString item = *it;
+        if (it->service == service) {
+            const QString item = Listed(*it);
             it = m_items.erase(it);
             Log(QStringLiteral("item unregistered %1").arg(item));
             Q_EMIT StatusNotifierItemUnregistered(item);

@@ -1,7 +1,7 @@
 // velmora-sni-watcher: the StatusNotifierItem watcher and host of the headless
 // desktop. Runs until it is terminated.
 //
-//   velmora-sni-watcher [--registration-delay MILLISECONDS]
+//   velmora-sni-watcher [--registration-delay MILLISECONDS] [--list-items-as name/path|name@path|name]
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QStringList>
@@ -23,6 +23,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         watcher.SetRegistrationDelay(std::chrono::milliseconds(delay));
+    }
+    if (const auto at = arguments.indexOf(QStringLiteral("--list-items-as")); at > 0) {
+        const auto listing = velmora::testdesktop::StatusNotifierWatcher::ListingNamed(arguments.value(at + 1));
+        if (!listing) {
+            QTextStream(stderr) << "sni-watcher: --list-items-as takes name/path, name@path or name\n";
+            return 2;
+        }
+        watcher.SetListing(*listing);
     }
     if (!watcher.Start()) {
         QTextStream(stderr) << "sni-watcher: cannot take org.kde.StatusNotifierWatcher\n";
