@@ -166,7 +166,8 @@ start_program() {
     start_hour=12 start_min=00 end_hour=12 end_min=00 start_pm_check=0 end_pm_check=0 \
     >"$lane_dir/program/settings.ini"
   (cd "$lane_dir/program" &&
-    exec env LSAN_OPTIONS="suppressions=$lane_kit/third-party-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+    exec env LSAN_OPTIONS="suppressions=$lane_kit/third-party-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+      ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
       "$@" "$program") </dev/null >"$lane_dir/program.log" 2>&1 &
   program_pid=$!
   lane_pids+=("$program_pid")
