@@ -91,6 +91,7 @@ pick() {
   shell_do "clickMenuEntry(\"$1\")"
   wait_until "the menu to close" 5 shell_says menuOpen false || lane_log "the menu stayed open after $1"
 }
+menu_read() { [ -n "$(shell_eval "global.velmoraTest.menuEntries()")" ]; }
 shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
 
 # ---- the shell
@@ -134,6 +135,9 @@ check_within 10 "the start-up notification reaches GNOME's notification server" 
 
 if [ "$appindicator" = on ]; then
   check_within 10 "the icon is shown in the top bar" shell_says iconShown
+  # The extension reads the item's menu only after it has put the icon up; a
+  # right click before that finds an empty menu, which the shell does not open.
+  wait_until "the icon's menu to be read" 10 menu_read || lane_log "the shell has not read the icon's menu"
   shell_do rightClickIcon
   check_within 5 "a right click opens the shell's menu of the icon" shell_says menuOpen
   check_within 5 "the menu shows Minimize (the default), Maximize, Disable and Exit" \
