@@ -76,10 +76,6 @@ shell_says() {
   [ "$(shell_eval "global.velmoraTest.$call")" = "${2:-true}" ]
 }
 shell_do() { shell_says "$1" || lane_log "the shell could not do: $1"; }
-window_back_or_in_dock() { shell_says windowState shown || shell_says windowState minimized; }
-window_reachable() {
-  shell_says windowState minimized || { shell_says windowState gone && shell_says iconShown; }
-}
 # open_tray_menu : a right click on the icon, unless its menu is open already
 # (a second right click would close it).
 open_tray_menu() {
@@ -154,26 +150,22 @@ if [ "$appindicator" = on ]; then
   shell_do doubleClickIcon
   check_within 5 "a double click on the icon brings the window back" shell_says windowState shown
 
-  shell_do minimizeWindow
   if [ "$session" = x11 ]; then
+    shell_do minimizeWindow
     check_within 5 "minimising the window hides it into the tray" shell_says windowState gone
     open_tray_menu
     check "after hiding, the menu's default is Maximize" \
       shell_says menuEntries 'Minimize|• Maximize|---|Disable|---|Exit'
   else
-    # A Wayland client is not told that the compositor minimised it: the window
-    # may stay minimised rather than go into the tray, but it is never lost.
-    check_within 5 "minimising leaves the window in the tray or minimised in the dock" \
-      window_reachable
+    # A Wayland client is not told that the compositor minimised it, and a window
+    # the shell minimised comes back only where the shell grants the activation
+    # (the lanes without a tray check that such a window stays in the dock).
+    # Here the window goes into the tray through the menu once more.
+    pick Minimize
+    check_within 5 "the menu's Minimize hides the window into the tray again" shell_says windowState gone
   fi
   pick Maximize
-  if [ "$session" = x11 ]; then
-    check_within 5 "the menu's Maximize brings the window back" shell_says windowState shown
-  else
-    # A window the compositor minimised comes back only if the shell grants the
-    # activation; either way it stays where the user finds it.
-    check_within 5 "the menu's Maximize brings the window back or leaves it in the dock" window_back_or_in_dock
-  fi
+  check_within 5 "the menu's Maximize brings the window back" shell_says windowState shown
 
   pick Disable
   check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
