@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -220,7 +221,20 @@ void CTimerDlg::UpdateData(bool saveAndValidate) {
 }
 
 void CTimerDlg::SetStatusLabel(const std::string& text) {
-    m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(QString::fromStdString(text));
+    // A hidden window's label is set when the window shows (showEvent): setting it
+    // every second behind a hidden window costs a relayout and an accessibility
+    // update for nobody.
+    m_statusText = QString::fromStdString(text);
+    if (isVisible()) {
+        m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
+    }
+}
+
+void CTimerDlg::showEvent(QShowEvent* event) {
+    if (!m_statusText.isNull()) {
+        m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
+    }
+    QDialog::showEvent(event);
 }
 
 void CTimerDlg::SetTrayTip(const char* text) { m_tray.SetTip(text); }

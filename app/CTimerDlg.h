@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QIcon>
+#include <QString>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -117,6 +118,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window menu stand-in.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Brings the countdown label up to date: it is not set while the window is hidden.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ConnectControls();
@@ -141,6 +144,7 @@ private:
     CSystemTray m_tray;
     DialogControls m_controls;
     QTimer m_timer;
+    QString m_statusText;  // the countdown as the tick last made it; null before the first tick
     QTimer m_trayWait;  // single shot: a hidden start waits this long for the tray
     bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-// Owns one libcanberra context. Destroying it disconnects from the sound server;
+// Owns one libcanberra context. The library is loaded with the first context. Destroying it disconnects from the sound server;
 // callbacks of sounds still playing may run during the destruction, so whatever
 // they use must outlive this object.
 class CanberraContext {
@@ -18,7 +18,7 @@ public:
 
     explicit CanberraContext(Properties contextProperties);
 
-    // False when the library could not even create a context.
+    // False when the library is missing or could not even create a context.
     explicit operator bool() const { return m_context != nullptr; }
 
     // libcanberra's error code (CA_SUCCESS, CA_ERROR_*).
@@ -28,7 +28,7 @@ public:
 
 private:
     struct Destroy {
-        void operator()(ca_context* context) const { ca_context_destroy(context); }
+        void operator()(ca_context* context) const;
     };
     std::unique_ptr<ca_context, Destroy> m_context;
 };

@@ -170,11 +170,14 @@ private:
     std::thread m_bellThread;
 };
 
-ChimeSound::ChimeSound() : m_impl(std::make_unique<Impl>()) {}
+ChimeSound::ChimeSound() = default;
 
 ChimeSound::~ChimeSound() = default;
 
 void ChimeSound::Play(const char* fileName) {
+    if (!m_impl) {
+        m_impl = std::make_unique<Impl>();
+    }
     m_impl->Play(fileName);
 }
 

@@ -10,6 +10,7 @@ namespace velmora {
 //   The file may be WAV or Ogg Vorbis; its name needs no extension.
 // - A new Play stops this object's chime that is still playing.
 // - When the file is missing or cannot be played, the sound theme's "bell" plays instead.
+// - Nothing of the sound system is loaded or connected before the first Play.
 // - Play never waits for the sound. Without a sound server nothing is heard and nothing
 //   is reported; the program goes on.
 class ChimeSound {
@@ -19,6 +20,7 @@ public:
     ChimeSound(const ChimeSound&) = delete;
     ChimeSound& operator=(const ChimeSound&) = delete;
 
+    // Called from one thread.
     void Play(const char* fileName);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "res/icons/IconSizes.h"
 
+#include <QImageReader>
 #include <QString>
 
 namespace velmora {
@@ -9,7 +10,14 @@ namespace velmora {
 QIcon AppIcon() {
     QIcon icon;
     for (const int size : kAppIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/velmora-timer-%1.png").arg(size), QSize(size, size));
+        if (size > kLargestShownIconSize) {
+            continue;
+        }
+        // Read now, by the PNG reader named: QIcon::addFile would ask every image
+        // plugin whether it reads the file, loading each of them.
+        QImageReader reader(QStringLiteral(":/icons/velmora-timer-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

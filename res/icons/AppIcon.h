@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// The application icon: three toy blocks, with images from 16 to 256 pixels.
+// The application icon: three toy blocks, with images from 16 to 64 pixels.
 // Window icon, tray icon and the picture in the About box.
 QIcon AppIcon();
 

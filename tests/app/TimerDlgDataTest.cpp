@@ -166,6 +166,55 @@ TEST(TimerDlgData, ChimesWhenTheMomentHasCome) {
     EXPECT_EQ(rig.Countdown(), "00:01:00");
 }
 
+// The countdown moves on while the window is hidden in the tray (the tooltip shows
+// it); whenever the window shows again, its label shows the current countdown.
+TEST(TimerDlgData, TheWindowShowsTheCurrentCountdownWhenItComesBack) {
+    struct Case {
+        const char* name;
+        bool startHidden;
+        unsigned hideCommand;  // 0: none, ID_MINIMIZE from the tray or SC_MINIMIZE from the minimise box
+        bool fromTrayMenu;
+    };
+    const Case cases[] = {
+        {"hidden from the tray menu", false, res::ID_MINIMIZE, true},
+        {"hidden with the minimise box", false, res::SC_MINIMIZE, false},
+        {"started hidden in the tray", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(At(12, 0), SettingsText({"min_min=10", "max_min=10"}));
+        rig.shell.trayIconShown = true;
+        if (c.startHidden) {
+            rig.dialog->StartHidden(true);
+        } else {
+            rig.dialog->Start();
+            rig.clock.Advance(5);
+            rig.dialog->OnTimer();
+            EXPECT_EQ(rig.Countdown(), "00:09:55");
+            if (c.fromTrayMenu) {
+                rig.dialog->OnTrayCommand(c.hideCommand);
+            } else {
+                rig.dialog->OnSysCommand(c.hideCommand);
+            }
+        }
+        ASSERT_FALSE(rig.dialog->isVisible());
+        for (int tick = 0; tick < 3; ++tick) {
+            rig.clock.Advance(20);
+            rig.dialog->OnTimer();
+        }
+        const QString expected = c.startHidden ? "00:09:00" : "00:08:55";
+        EXPECT_EQ(rig.shell.Tip(), "Next Chime in " + expected.toStdString() + ". Right-Click For Options");
+
+        rig.dialog->OnTrayCommand(res::ID_MAXIMIZE);
+        ASSERT_TRUE(rig.dialog->isVisible());
+        EXPECT_EQ(rig.Countdown(), expected);
+        // Shown, it follows every tick again.
+        rig.clock.Advance(1);
+        rig.dialog->OnTimer();
+        EXPECT_EQ(rig.Countdown(), c.startHidden ? "00:08:59" : "00:08:54");
+    }
+}
+
 // The tick goes on behind the About box: the countdown moves while it is open.
 TEST(TimerDlgData, TheTickGoesOnWhileTheAboutBoxIsOpen) {
     DialogRig rig(At(12, 0), SettingsText({"min_min=5", "max_min=5"}));

@@ -44,15 +44,23 @@ protected:
 
 std::unique_ptr<QGuiApplication> IconsTest::s_app;
 
+// Every size has its image; the running program's icon holds those it draws (the larger
+// ones are the launchers' and are not read), and draws each of them unscaled.
 TEST_F(IconsTest, AppIconHasAnImageOfEverySize) {
     const QIcon icon = AppIcon();
     ASSERT_FALSE(icon.isNull());
     for (const int size : kAppIconSizes) {
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        const bool shown = size <= kLargestShownIconSize;
+        EXPECT_EQ(icon.availableSizes().contains(QSize(size, size)), shown) << size;
         const QImage image(QStringLiteral(":/icons/") + PngName(size));
         ASSERT_FALSE(image.isNull()) << "resource missing for " << size;
         EXPECT_EQ(image.size(), QSize(size, size));
         EXPECT_TRUE(image.hasAlphaChannel()) << size;
+        if (shown) {
+            EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                      image.convertToFormat(QImage::Format_ARGB32))
+                << size;
+        }
         // The drawing fills the square: something opaque in each half.
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         int opaqueLeft = 0;

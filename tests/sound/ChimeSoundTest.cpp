@@ -193,6 +193,30 @@ TEST_F(ChimeSoundTest, NewPlayStopsTheChimeStillPlaying) {
     EXPECT_LT(heard.Seconds(), 10.0) << "the first chime was not stopped";
 }
 
+// Whether a library whose file name holds the text is mapped into this process.
+bool Loaded(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(library) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The sound system costs nothing until the first chime: a program that never chimes
+// neither loads it nor connects to the sound server. The first chime is heard.
+TEST_F(ChimeSoundTest, TheSoundSystemIsLoadedAtTheFirstChime) {
+    MakeTone((m_work / "Chime_Sound").string(), 0.5, 660, "wav");
+    ChimeSound sound;
+    EXPECT_FALSE(Loaded("libcanberra.so"));
+    const std::size_t mark = Mark();
+    sound.Play("Chime_Sound");
+    EXPECT_TRUE(Loaded("libcanberra.so"));
+    EXPECT_GE(WaitForSoundToEnd(mark).Seconds(), 0.3) << "the first chime was not heard";
+}
+
 // The sound server goes away and comes back (an update, a crash, a change of
 // device): chimes while it is gone are silent and come back at once, and the
 // first chime after its return is heard.
