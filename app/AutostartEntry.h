@@ -3,9 +3,9 @@
 
 namespace velmora {
 
-// The program's entry in the session's autostart folder (Desktop Application
-// Autostart Specification): while it is there, the session starts the timer
-// hidden at login through the launcher, the way the menu entry starts it.
+// The program's entry in the session's XDG autostart folder: while it is
+// there, the session starts the timer hidden at login through the launcher,
+// the way the menu entry starts it.
 class AutostartEntry {
 public:
     // file: the entry's path; launcher: the program that starts the timer in its
@@ -39,8 +39,8 @@ QString DefaultAutostartFile();
 // a launcher of its own for its program in that place too).
 QString LauncherOfProgramIn(const QString& programFolder);
 
-// An argument of a desktop entry's Exec key, quoted where the Desktop Entry
-// Specification asks for it, with its general string escapes applied.
+// An argument of a desktop entry's Exec key, in double quotes where it holds a
+// reserved character, with the string escapes every desktop entry value takes.
 QString ExecArgument(const QString& argument);
 
 }  // namespace velmora
