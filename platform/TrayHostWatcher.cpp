@@ -41,9 +41,9 @@ QStringList ToStringList(const QVariant& value) {
     }
     return value.toStringList();
 }
-}  // namespace
 
-QString TrayHostWatcher::ItemService(const QString& item) {
+// The bus name in an entry of the watcher's RegisteredStatusNotifierItems.
+QString ItemService(const QString& item) {
     // Watchers list an item as "name/path" (Xfce, Plasma, swaybar), as
     // "name@/path" (GNOME's AppIndicator extension) or as its bus name alone (as
     // the protocol's documentation has it). A bus name holds neither '/' nor '@'.
@@ -51,6 +51,7 @@ QString TrayHostWatcher::ItemService(const QString& item) {
                                   [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('@'); });
     return item.left(end - item.cbegin());
 }
+}  // namespace
 
 TrayHostWatcher::TrayHostWatcher(QDBusConnection bus, QObject* parent)
     : QObject(parent),

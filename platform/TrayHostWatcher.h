@@ -30,9 +30,6 @@ public:
     // The watcher lists an item of this process among its registered items
     // (asked of the watcher now).
     bool OwnItemRegistered() const;
-    // The bus name in an entry of the watcher's RegisteredStatusNotifierItems,
-    // in each form watchers list them: "name", "name/path", "name@/path".
-    static QString ItemService(const QString& item);
 
 Q_SIGNALS:
     // A StatusNotifierWatcher appeared on the bus, or a host registered at it.
