@@ -30,11 +30,19 @@ x_in_client_list() {
 
 x_not_in_client_list() { ! x_in_client_list; }
 
+# x_geometry WINDOW : sets x, y, w and h (the caller's locals) to where the window
+# is on the screen; fails if there is no such window (any more).
+x_geometry() {
+  local geometry
+  [ -n "$1" ] && geometry=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
+  eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry" |
+    sed 's/^X=/x=/; s/^Y=/y=/; s/^WIDTH=/w=/; s/^HEIGHT=/h=/')"
+}
+
 # x_centre WINDOW : prints "X Y", the centre of the window on the screen.
 x_centre() {
   local x y w h
-  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' |
-    sed 's/^X=/x=/; s/^Y=/y=/; s/^WIDTH=/w=/; s/^HEIGHT=/h=/')"
+  x_geometry "$1" || return 1
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 

@@ -84,10 +84,10 @@ registered_items() {
 # The program's icon window docked in the panel (XEmbed): a small mapped window of
 # the program inside the panel's strip at the bottom of the screen.
 docked_icon() {
-  local id
+  local id x y w h
   for id in $(xdotool search --all --onlyvisible --pid "$program_pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(Y|WIDTH)=')"
-    [ "$WIDTH" -le 48 ] && [ "$Y" -ge 760 ] && { echo "$id"; return 0; }
+    x_geometry "$id" || continue
+    [ "$w" -le 48 ] && [ "$y" -ge 760 ] && { echo "$id"; return 0; }
   done
   return 1
 }
@@ -101,10 +101,10 @@ icon_gone() {
 # notification area's process also shows the panel's tooltip for the icon (our
 # countdown), which stands above the panel while the pointer rests on the icon.
 notification_area() {
-  local id
+  local id x y w h
   for id in $(xdotool search --all --onlyvisible --pid "$wrapper_pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^Y=')"
-    [ "$Y" -ge 760 ] && { echo "$id"; return 0; }
+    x_geometry "$id" || continue
+    [ "$y" -ge 760 ] && { echo "$id"; return 0; }
   done
   return 1
 }
@@ -116,14 +116,24 @@ icon_centre() {
     x_centre "$(docked_icon)"
   fi
 }
+# icon_click BUTTON [REPEAT] : clicks the icon. A search of the window tree that
+# meets a window going away (a menu or tooltip that just closed) finds nothing,
+# so the icon is looked for again until it is found.
+icon_click() {
+  local at deadline=$((SECONDS + 5))
+  until at=$(icon_centre); do
+    [ $SECONDS -lt $deadline ] || { lane_log "the icon was not found on the screen"; return 1; }
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086
+  x_click $at "$@"
+}
 # Who draws the icon's menu: the panel for a StatusNotifierItem, the program for XEmbed.
 menu_owner() { if [ "$tray" = sni ]; then echo "$wrapper_pid"; else echo "$program_pid"; fi; }
 menu_open() { x_menu_shown "$(menu_owner)"; }
 # open_menu : a right click on the icon.
 open_menu() {
-  # shellcheck disable=SC2046
-  x_click $(icon_centre) 3
-  wait_until "the icon's menu" 5 menu_open
+  icon_click 3 && wait_until "the icon's menu" 5 menu_open
 }
 # pick ENTRY : opens the menu and picks an entry with the keyboard, as its
 # position in Minimize, Maximize, -, Disable, -, Exit.
@@ -158,12 +168,10 @@ pick Minimize
 check_within 5 "the menu's Minimize hides the window into the tray" x_window_hidden
 check "the hidden window is off the task list" x_not_in_client_list
 if [ "$tray" = sni ]; then
-  # shellcheck disable=SC2046
-  x_click $(icon_centre) 1
+  icon_click 1 || true
   check_within 5 "a click on the icon brings the window back" x_window_shown
 else
-  # shellcheck disable=SC2046
-  x_click $(icon_centre) 1 2
+  icon_click 1 2 || true
   check_within 5 "a double click on the icon brings the window back" x_window_shown
 fi
 
