@@ -269,6 +269,12 @@ void QtTrayShell::PopUpMenu(const TrayMenu& menu) {
         m_mainWindow->activateWindow();
     }
     const std::unique_ptr<QMenu> popup = BuildPopupMenu(menu);
+    if (OnWayland()) {
+        // Opened from the tray, the menu has no window of ours to hang from and
+        // becomes a window of its own; at a fixed size a tiling compositor
+        // floats it instead of giving it a tile of the screen.
+        popup->setFixedSize(popup->sizeHint());
+    }
     ++m_popupDepth;
     QAction* picked = popup->exec(QCursor::pos());
     --m_popupDepth;
