@@ -41,8 +41,8 @@ DESKTOP_PACKAGES=(
   gnome-shell gjs gnome-shell-extension-appindicator xwayland libglib2.0-bin
   # Xfce 4.18: window manager, panel (with its notification area), notifications
   xfwm4 xfce4-panel xfce4-notifyd
-  # sway 1.7 on Wayland: screenshots, notifications, keyboard, our virtual pointer's build
-  sway grim mako-notifier wtype jq libwayland-dev qt6-wayland
+  # sway 1.7 on Wayland: screenshots, notifications, its window tree (jq), our virtual pointer's build
+  sway grim mako-notifier jq libwayland-dev qt6-wayland
   # KDE Plasma 5.27 on X11
   plasma-workspace plasma-desktop kwin-x11
   # process lookups in the lanes

@@ -6,12 +6,12 @@
 #   sway.sh --virtual-pointer PATH PROGRAM
 #
 # Headless sway has no input devices: the pointer is our own virtual-pointer
-# client (velmora-virtual-pointer), the keyboard wtype. swaybar draws no menus:
-# a right click asks the program for its own menu, which sway shows as a window.
-# Qt shows that menu as a window of its own, or, while its main window has the
-# focus, as a pop-up of the main window that sway's tree does not list. Picking
-# its entries with wtype or the pointer does not work reliably yet, so this lane
-# checks the menu opens and closes, and ends the program by closing its window.
+# client (velmora-virtual-pointer). swaybar draws no menus: a right click asks
+# the program for its own menu. Qt shows that menu as a window of its own, or,
+# once its main window has had the pointer, as a pop-up of the main window that
+# sway's tree does not list; the lane finds it either way by what turned white
+# on the screen, and picks its entries with the pointer. (Keys from wtype do not
+# reach the menu reliably: its arrows and Return closed it without a pick.)
 # sway refuses to run as root; it runs in a user namespace as uid 1000.
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
@@ -29,7 +29,7 @@ lane_name=sway
 # shellcheck source=lane.sh
 source "$here/lane.sh"
 
-lane_require sway swaymsg grim mako wtype jq dbus-daemon unshare
+lane_require sway swaymsg grim mako jq dbus-daemon unshare python3
 [ -x "$pointer_tool" ] || lane_abort "the virtual pointer client ($pointer_tool) was not built"
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
   lane_abort "Qt's Wayland platform is not installed (qt6-wayland)"
@@ -70,13 +70,10 @@ pointer() {
 lane_log "sway ready after $((SECONDS - lane_started))s"
 
 tree() { swaymsg -t get_tree 2>/dev/null; }
-# The program's windows: its main window, and its tray menu (a window of its own here).
+# The program's windows: its main window, and its tray menu when a window of its own.
 program_windows() { tree | jq -r --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con")) | .name // ""'; }
 window_shown() { program_windows | grep -qx 'Velmora Timer'; }
 window_hidden() { ! window_shown; }
-menu_window() { tree | jq -c --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con") and .name != "Velmora Timer") | .rect' | head -n1; }
-menu_open() { [ -n "$(menu_window)" ]; }
-menu_closed() { ! menu_open; }
 registered_items() {
   dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher \
     /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
@@ -96,25 +93,87 @@ notified() {
 # The bar's tray is at its right end; with one item, the icon is its last square.
 icon_click() { pointer move 1266 12 && pointer move 1267 12 && pointer click "$@"; }
 
+# ---- the program's menu on the screen
+finder="$here/sway/menu_on_screen.py"
+# A still screen: nothing white came or went in a fifth of a second (the last
+# menu is gone, the window drawn). Its shot is what the next menu is told from.
+screen_still() {
+  grim -t ppm "$lane_dir/earlier.ppm" && sleep 0.2 && grim -t ppm "$lane_dir/before.ppm" &&
+    ! python3 "$finder" "$lane_dir/earlier.ppm" "$lane_dir/before.ppm" >/dev/null &&
+    ! python3 "$finder" "$lane_dir/before.ppm" "$lane_dir/earlier.ppm" >/dev/null
+}
+# menu_box : prints "X Y WIDTH HEIGHT" of the open menu's face, once it is drawn.
+menu_box() {
+  grim -t ppm "$lane_dir/menu.ppm" && python3 "$finder" "$lane_dir/before.ppm" "$lane_dir/menu.ppm"
+}
+# open_menu : a right click on the icon; sets menu_at to the menu's box.
+open_menu() {
+  menu_at=
+  wait_until "a still screen" 5 screen_still || lane_log "the screen did not come to rest"
+  icon_click right
+  local deadline=$((SECONDS + 5))
+  until menu_at=$(menu_box); do
+    [ $SECONDS -lt $deadline ] || { menu_at=; return 1; }
+    sleep 0.1
+  done
+}
+menu_floats() {
+  local width height
+  read -r _ _ width height <<<"$menu_at"
+  [ "$width" -lt 640 ] && [ "$height" -lt 400 ]
+}
+# The middle of each entry below the menu's top, in Qt's Fusion style and the
+# lane's font: Minimize, Maximize, -, Disable, -, Exit.
+entry_offset() {
+  case "$1" in Minimize) echo 10 ;; Maximize) echo 32 ;; Disable) echo 56 ;; Exit) echo 80 ;; esac
+}
+# choose ENTRY : clicks the entry of the open menu, coming in from its edge.
+choose() {
+  local x y
+  lane_log "the menu is at $menu_at (x y width height) for $1"
+  read -r x y _ <<<"$menu_at"
+  y=$((y + $(entry_offset "$1")))
+  pointer move $((x + 20)) "$y" && pointer move $((x + 50)) "$y" && pointer click left
+}
+# pick ENTRY : opens the menu and chooses the entry.
+pick() {
+  if open_menu; then
+    choose "$1"
+  else
+    lane_log "the icon's menu did not open for $1"
+    grim "$lane_dir/no-menu-for-$1.png" 2>/dev/null || true
+  fi
+}
+
 # ---- the program
 start_program "$program" QT_QPA_PLATFORM=wayland
 program_must_start 20 window_shown
 check_within 20 "the window is shown" window_shown
 check_within 10 "the start-up notification reaches mako" notified "Right click For Options"
 check_within 10 "swaybar's tray shows the icon (StatusNotifierItem)" icon_shown
-icon_click right
-check_within 5 "a right click on the icon opens the program's menu" menu_open
+check "a right click on the icon opens the program's menu" open_menu
 grim "$lane_dir/screenshot.png" 2>/dev/null || lane_log "grim took no screenshot"
 save_screenshot "$lane_dir/screenshot.png" "sway.png"
-wtype -k Escape
-check_within 5 "Escape closes the menu" menu_closed
+choose Minimize
+check_within 5 "the menu's Minimize hides the window into the tray" window_hidden
+icon_click left
+check_within 5 "a click on the icon brings the window back" window_shown
+pick Minimize
+check_within 5 "the menu's Minimize hides it again" window_hidden
+check "a right click opens the menu while the window is hidden" open_menu
+check "that menu floats: it is no tile of the whole screen" menu_floats
+choose Maximize
+check_within 5 "the menu's Maximize brings the window back" window_shown
+
+pick Disable
+check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
+  grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 
 check_within 75 "the chime's notification reaches mako" notified "Velmora Chime"
 
-# The window's close (what its title bar's button asks for).
-swaymsg -q '[title="^Velmora Timer$"] kill'
+pick Exit
 program_wait_exit 10
-check "closing the window ends the program with status 0 (got: $program_status)" test "$program_status" = 0
+check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0
 check_within 5 "the icon is gone from the bar" icon_gone
 check "the program wrote nothing to stderr but the session's own notices" \
   sh -c "! grep -v 'AT-SPI\|^\$' '$lane_dir/program.log'"
