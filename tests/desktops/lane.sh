@@ -89,6 +89,18 @@ wait_until() {
   done
 }
 
+# output_within SECONDS command... : prints the command's output once it succeeds
+# with some; fails if it has not within the time.
+output_within() {
+  local limit=$1 out deadline; shift
+  deadline=$((SECONDS + limit))
+  until out=$("$@" 2>/dev/null) && [ -n "$out" ]; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+  echo "$out"
+}
+
 # check WHAT command... : one check, now.
 check() {
   local what=$1; shift

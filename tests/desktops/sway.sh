@@ -111,11 +111,7 @@ open_menu() {
   menu_at=
   wait_until "a still screen" 5 screen_still || lane_log "the screen did not come to rest"
   icon_click right
-  local deadline=$((SECONDS + 5))
-  until menu_at=$(menu_box); do
-    [ $SECONDS -lt $deadline ] || { menu_at=; return 1; }
-    sleep 0.1
-  done
+  menu_at=$(output_within 5 menu_box)
 }
 menu_floats() {
   local width height

@@ -120,11 +120,8 @@ icon_centre() {
 # meets a window going away (a menu or tooltip that just closed) finds nothing,
 # so the icon is looked for again until it is found.
 icon_click() {
-  local at deadline=$((SECONDS + 5))
-  until at=$(icon_centre); do
-    [ $SECONDS -lt $deadline ] || { lane_log "the icon was not found on the screen"; return 1; }
-    sleep 0.1
-  done
+  local at
+  at=$(output_within 5 icon_centre) || { lane_log "the icon was not found on the screen"; return 1; }
   # shellcheck disable=SC2086
   x_click $at "$@"
 }
@@ -175,7 +172,11 @@ else
   check_within 5 "a double click on the icon brings the window back" x_window_shown
 fi
 
-xdotool windowminimize "$(x_program_window)"
+if window=$(output_within 5 x_program_window); then
+  xdotool windowminimize "$window"
+else
+  lane_log "the window was not found to minimise"
+fi
 check_within 5 "minimising the window hides it into the tray" x_window_hidden
 pick Maximize
 check_within 5 "the menu's Maximize brings the window back" x_window_shown
