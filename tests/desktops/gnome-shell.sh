@@ -82,13 +82,27 @@ open_tray_menu() {
   shell_says menuOpen || shell_do rightClickIcon
   wait_until "the icon's menu" 5 shell_says menuOpen || lane_log "the icon's menu did not open"
 }
-# pick ENTRY : clicks an entry of the icon's menu and waits for the menu to close.
-pick() {
-  open_tray_menu
-  shell_do "clickMenuEntry(\"$1\")"
-  wait_until "the menu to close" 5 shell_says menuOpen false || lane_log "the menu stayed open after $1"
+menu_entries() { shell_eval "global.velmoraTest.menuEntries()"; }
+menu_read() { [ -n "$(menu_entries)" ]; }
+# The shell updates the menu's entries when the program brings the menu up
+# to date as it opens (the default moves between Minimize and Maximize).
+menu_still() {
+  local earlier now
+  earlier=$(menu_entries) && sleep 0.3 && now=$(menu_entries) && [ -n "$now" ] && [ "$earlier" = "$now" ]
 }
-menu_read() { [ -n "$(shell_eval "global.velmoraTest.menuEntries()")" ]; }
+# pick ENTRY : clicks an entry of the icon's menu and waits for the menu to close.
+# A click in the midst of that update is lost and leaves the menu
+# open: then the entry is clicked again.
+pick() {
+  local try
+  open_tray_menu
+  wait_until "the menu's entries" 5 menu_still || lane_log "the menu's entries kept changing"
+  for try in 1 2 3; do
+    shell_do "clickMenuEntry(\"$1\")"
+    wait_until "the menu to close" 2 shell_says menuOpen false && return 0
+    lane_log "the menu stayed open after a click on $1 (try $try)"
+  done
+}
 shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
 
 # ---- the shell
