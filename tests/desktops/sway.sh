@@ -126,6 +126,7 @@ entry_offset() {
 # choose ENTRY : clicks the entry of the open menu, coming in from its edge.
 choose() {
   local x y
+  [ -n "$menu_at" ] || { lane_log "no menu is open to choose $1 from"; return 0; }
   lane_log "the menu is at $menu_at (x y width height) for $1"
   read -r x y _ <<<"$menu_at"
   y=$((y + $(entry_offset "$1")))
