@@ -57,15 +57,6 @@ QString NoonTimeZone() {
     return QStringLiteral("VLM%1%2").arg(west < 0 ? "-" : "+").arg(std::abs(west));
 }
 
-std::optional<RecordedNotify> FindNotify(NotifyRecorder& notes, const QString& summary) {
-    for (const RecordedNotify& call : notes.Calls()) {
-        if (call.summary == summary) {
-            return call;
-        }
-    }
-    return std::nullopt;
-}
-
 // The largest absolute sample of 16-bit mono audio.
 int Peak(const QByteArray& raw) {
     int peak = 0;
@@ -148,14 +139,13 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     SniProbe probe;
     QString item;
     ASSERT_TRUE(WaitFor([&] {
-        const QStringList items = probe.Items();
-        item = items.size() == 1 ? items.first() : QString();
+        item = probe.OnlyItem();
         return !item.isEmpty();
     }));
 
     // The start-up balloon.
-    ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Timer")).has_value(); }));
-    const RecordedNotify first = *FindNotify(notes, QStringLiteral("Velmora Timer"));
+    ASSERT_TRUE(WaitFor([&] { return notes.Find(QStringLiteral("Velmora Timer")).has_value(); }));
+    const RecordedNotify first = *notes.Find(QStringLiteral("Velmora Timer"));
     EXPECT_EQ(first.body, "Right click For Options");
     EXPECT_EQ(first.appIcon, "dialog-warning");
     EXPECT_EQ(first.expireTimeout, 20000);
@@ -174,7 +164,7 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     }, 5000)) << laterTip.toStdString();
 
     // Within about a minute: the chime, seen and heard.
-    ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Chime")).has_value(); }, 70000));
+    ASSERT_TRUE(WaitFor([&] { return notes.Find(QStringLiteral("Velmora Chime")).has_value(); }, 70000));
     // The recorder hands its data over in blocks: wait for the chime to arrive in it.
     QByteArray sound;
     EXPECT_TRUE(WaitFor([&] {
@@ -187,14 +177,8 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     // The exported menu's commands, found by label (the default item's label
     // carries a marker in front).
     const auto click = [&](const QString& label) {
-        for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
-            QString text = entry.label;
-            text.remove(QRegularExpression(QStringLiteral("^\\x{2022} ")));
-            if (text == label) {
-                return probe.ClickMenuEntry(item, entry.id);
-            }
-        }
-        return false;
+        const int id = testdesktop::EntryWithLabel(probe.MenuLayout(item), label);
+        return id >= 0 && probe.ClickMenuEntry(item, id);
     };
     EXPECT_EQ(SettingsText(), "");  // nothing saved so far
     ASSERT_TRUE(click("Disable"));
@@ -256,8 +240,7 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
     SniProbe probe;
     QString item;
     ASSERT_TRUE(WaitFor([&] {
-        const QStringList items = probe.Items();
-        item = items.size() == 1 ? items.first() : QString();
+        item = probe.OnlyItem();
         return !item.isEmpty() && CountdownSeconds(probe.ToolTipTitle(item)) >= 0;
     }));
 

@@ -163,8 +163,7 @@ TEST_F(ServerRestarts, ChimesCarryOnWithoutTheServersAndReachThemAgainAfterTheyR
     SniProbe probe;
     QString item;
     ASSERT_TRUE(WaitFor([&] {
-        const QStringList items = probe.Items();
-        item = items.size() == 1 ? items.first() : QString();
+        item = probe.OnlyItem();
         return !item.isEmpty() && CountdownSeconds(probe.ToolTipTitle(item)) >= 0;
     }));
 

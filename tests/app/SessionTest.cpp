@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
-#include <optional>
 
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/NotifyRecorder.h"
@@ -98,15 +97,6 @@ QString DesktopKey(const QString& file, const QString& key) {
         }
     }
     return QString();
-}
-
-std::optional<RecordedNotify> FindNotify(NotifyRecorder& notes, const QString& summary) {
-    for (const RecordedNotify& call : notes.Calls()) {
-        if (call.summary == summary) {
-            return call;
-        }
-    }
-    return std::nullopt;
 }
 
 // The main windows ("Velmora Timer") of a process, mapped or not.
@@ -364,12 +354,11 @@ TEST_F(ProgramInSession, StartAtLoginWritesAnEntryThatStartsAHiddenTimer) {
     SniProbe probe;
     QString item;
     ASSERT_TRUE(WaitFor([&] {
-        const QStringList items = probe.Items();
-        item = items.size() == 1 ? items.first() : QString();
+        item = probe.OnlyItem();
         return !item.isEmpty();
     })) << "no tray icon";
-    ASSERT_TRUE(WaitFor([&] { return FindNotify(notes, QStringLiteral("Velmora Timer")).has_value(); }));
-    const RecordedNotify balloon = *FindNotify(notes, QStringLiteral("Velmora Timer"));
+    ASSERT_TRUE(WaitFor([&] { return notes.Find(QStringLiteral("Velmora Timer")).has_value(); }));
+    const RecordedNotify balloon = *notes.Find(QStringLiteral("Velmora Timer"));
     EXPECT_EQ(balloon.appName, "Velmora Timer");
     EXPECT_EQ(balloon.hints.value(QStringLiteral("desktop-entry")), "io.github.velmora.Timer");
     EXPECT_EQ(balloon.body, "Right click For Options");
@@ -502,8 +491,7 @@ TEST_F(ProgramInSession, HiddenStartHidesIntoATrayThatShowsTheIcon) {
             SniProbe probe;
             QString item;
             ASSERT_TRUE(WaitFor([&] {
-                const QStringList items = probe.Items();
-                item = items.size() == 1 ? items.first() : QString();
+                item = probe.OnlyItem();
                 return !item.isEmpty();
             })) << "no tray icon";
             EXPECT_TRUE(WaitFor([&] {

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -80,18 +79,11 @@ TEST(ProgramOnWayland, ShowsHidesRestoresAndExitsWithoutAWordOnStandardError) {
     SniProbe probe;
     QString item;
     ASSERT_TRUE(WaitFor([&] {
-        const QStringList items = probe.Items();
-        item = items.size() == 1 ? items.first() : QString();
+        item = probe.OnlyItem();
         return !item.isEmpty();
     })) << "no item at the bar";
-    EXPECT_TRUE(WaitFor([&] {
-        for (const testdesktop::RecordedNotify& call : notes.Calls()) {
-            if (call.summary == QLatin1String("Velmora Timer")) {
-                return true;
-            }
-        }
-        return false;
-    })) << "no start-up notification";
+    EXPECT_TRUE(WaitFor([&] { return notes.Find(QStringLiteral("Velmora Timer")).has_value(); }))
+        << "no start-up notification";
 
     // A click on the item (Activate) runs the default: Minimize, then Maximize.
     ASSERT_TRUE(probe.Activate(item));
@@ -108,15 +100,8 @@ TEST(ProgramOnWayland, ShowsHidesRestoresAndExitsWithoutAWordOnStandardError) {
     EXPECT_TRUE(WaitFor([] { return ProgramWindows(SwayTree()) == 2; })) << "no menu window";
 
     // Exit from the bar's menu (also while our own menu is open): status 0, the item gone.
-    bool clicked = false;
-    for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
-        QString label = entry.label;
-        label.remove(QRegularExpression(QStringLiteral("^\\x{2022} ")));
-        if (label == QLatin1String("Exit")) {
-            clicked = probe.ClickMenuEntry(item, entry.id);
-        }
-    }
-    ASSERT_TRUE(clicked);
+    const int exit = testdesktop::EntryWithLabel(probe.MenuLayout(item), QStringLiteral("Exit"));
+    ASSERT_TRUE(exit >= 0 && probe.ClickMenuEntry(item, exit));
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

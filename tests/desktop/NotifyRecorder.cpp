@@ -37,6 +37,15 @@ const std::vector<RecordedNotify>& NotifyRecorder::Calls() {
     return m_calls;
 }
 
+std::optional<RecordedNotify> NotifyRecorder::Find(const QString& summary) {
+    for (const RecordedNotify& call : Calls()) {
+        if (call.summary == summary) {
+            return call;
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 // "   string "text"" -> text; "   uint32 5" -> 5; nested lines are not top-level.
 QString ScalarValue(const QString& line) {

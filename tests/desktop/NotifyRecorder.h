@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora::testdesktop {
@@ -33,6 +34,8 @@ public:
     void Stop();
     // The calls seen so far (reads what dbus-monitor wrote meanwhile).
     const std::vector<RecordedNotify>& Calls();
+    // The first call seen with this summary.
+    std::optional<RecordedNotify> Find(const QString& summary);
 
 private:
     void Parse();

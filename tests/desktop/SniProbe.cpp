@@ -6,6 +6,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include "tests/desktop/WaitFor.h"
 
@@ -69,6 +70,11 @@ QStringList SniProbe::Items() {
                        QStringLiteral("org.kde.StatusNotifierWatcher"),
                        QStringLiteral("RegisteredStatusNotifierItems"))
         .toStringList();
+}
+
+QString SniProbe::OnlyItem() {
+    const QStringList items = Items();
+    return items.size() == 1 ? items.first() : QString();
 }
 
 QVariant SniProbe::ItemProperty(const QString& item, const QString& name) {
@@ -170,5 +176,15 @@ bool SniProbe::WatchToolTipSignals(const QString& item) {
 }
 
 void SniProbe::OnNewToolTip() { ++m_toolTipSignals; }
+
+int EntryWithLabel(const std::vector<ExportedMenuEntry>& menu, const QString& label) {
+    static const QRegularExpression defaultMark(QStringLiteral("^\\x{2022} "));
+    for (const ExportedMenuEntry& entry : menu) {
+        if (QString(entry.label).remove(defaultMark) == label) {
+            return entry.id;
+        }
+    }
+    return -1;
+}
 
 }  // namespace velmora::testdesktop

@@ -23,6 +23,8 @@ class SniProbe : public QObject {
 public:
     // The items registered at the watcher, as the watcher lists them.
     QStringList Items();
+    // The one item the watcher lists; empty while it lists none or several.
+    QString OnlyItem();
     // A property of org.kde.StatusNotifierItem of an item.
     QVariant ItemProperty(const QString& item, const QString& name);
     // The title of the item's ToolTip property.
@@ -52,5 +54,9 @@ private:
     QString MenuPath(const QString& item);
     int m_toolTipSignals = 0;
 };
+
+// The id of the menu entry whose label, less the default's "\u2022 " mark, is
+// label; -1 when there is none.
+int EntryWithLabel(const std::vector<ExportedMenuEntry>& menu, const QString& label);
 
 }  // namespace velmora::testdesktop

@@ -107,10 +107,7 @@ protected:
     NotifyIcon* Icon() const { return m_shell->Icon(); }
 
     // Our item at the StatusNotifierWatcher; empty when it has none.
-    QString SniItem() {
-        const QStringList items = m_probe.Items();
-        return items.size() == 1 ? items.first() : QString();
-    }
+    QString SniItem() { return m_probe.OnlyItem(); }
 
     // The window Qt made for the XEmbed icon; 0 when there is none.
     static std::uint64_t XEmbedIconWindow() {

@@ -152,8 +152,7 @@ TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
     SniProbe probe;
     QString item;
     ASSERT_TRUE(WaitFor([&] {
-        const QStringList items = probe.Items();
-        item = items.size() == 1 ? items.first() : QString();
+        item = probe.OnlyItem();
         return !item.isEmpty();
     })) << "no tray item; the program said: " << m_program.readAllStandardError().toStdString();
     EXPECT_GT(DrawablePixmaps(probe.ItemProperty(item, QStringLiteral("IconPixmap"))), 0)
@@ -164,17 +163,9 @@ TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
               QFileInfo(PackageRoot() + QStringLiteral("/usr/bin/velmora-timer")).canonicalFilePath());
 
     // A change from the tray menu is saved in the per-user folder.
-    int disable = -1;
-    int exit = -1;
-    for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item)) {
-        QString label = entry.label;
-        label.remove(QRegularExpression(QStringLiteral("^\\x{2022} ")));
-        if (label == QStringLiteral("Disable")) {
-            disable = entry.id;
-        } else if (label == QStringLiteral("Exit")) {
-            exit = entry.id;
-        }
-    }
+    const std::vector<testdesktop::ExportedMenuEntry> menu = probe.MenuLayout(item);
+    const int disable = testdesktop::EntryWithLabel(menu, QStringLiteral("Disable"));
+    const int exit = testdesktop::EntryWithLabel(menu, QStringLiteral("Exit"));
     ASSERT_NE(disable, -1) << "no Disable entry in the tray menu";
     ASSERT_NE(exit, -1) << "no Exit entry in the tray menu";
     ASSERT_TRUE(probe.ClickMenuEntry(item, disable));
