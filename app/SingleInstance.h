@@ -29,8 +29,6 @@ public:
     // (and, when handing over, the owner) has answered.
     Claim ClaimFolder();
 
-    const QString& BusName() const { return m_busName; }
-
 public Q_SLOTS:
     // Called over the bus by a later start in the same folder.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);

@@ -98,12 +98,10 @@ bool QtTrayShell::BalloonsAvailable() {
 void QtTrayShell::ApplyFields(const NotifyIconData& record, bool adding) {
     NotifyIcon& icon = *m_icon;
     if ((record.uFlags & NIF_ICON) != 0) {
-        m_record.hIcon = record.hIcon;
         const auto index = static_cast<std::size_t>(record.hIcon);
         icon.SetImage(index >= 1 && index <= m_images.size() ? m_images[index - 1] : QIcon());
     }
     if ((record.uFlags & NIF_TIP) != 0) {
-        m_record.szTip = record.szTip;
         icon.SetToolTip(FieldQText(record.szTip));
     }
     // Only an add or a state change touches the icon's visibility: a tooltip
@@ -111,8 +109,8 @@ void QtTrayShell::ApplyFields(const NotifyIconData& record, bool adding) {
     const bool stateGiven = (record.uFlags & NIF_STATE) != 0 && (record.dwStateMask & NIS_HIDDEN) != 0;
     if (adding || stateGiven) {
         const bool hidden = stateGiven && (record.dwState & NIS_HIDDEN) != 0;
-        const bool wasHidden = !adding && (m_record.dwState & NIS_HIDDEN) != 0;
-        m_record.dwState = hidden ? NIS_HIDDEN : 0;
+        const bool wasHidden = !adding && m_iconHidden;
+        m_iconHidden = hidden;
         icon.SetHidden(hidden);
         if (wasHidden && !hidden) {
             icon.Refresh();
@@ -126,7 +124,6 @@ bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
     }
     const bool adding = !m_icon;
     if (adding) {
-        m_record = record;
         m_icon = std::make_unique<NotifyIcon>(m_hosts, record.uID & 0xFFFFU);
         connect(m_icon.get(), &NotifyIcon::mouseMessage, this, &QtTrayShell::OnIconMouse);
         connect(m_icon.get(), &NotifyIcon::exportedMenuAboutToShow, this, &QtTrayShell::OnExportedMenuAboutToShow);

@@ -2,13 +2,6 @@
 
 namespace velmora {
 
-// A point in screen pixels.
-struct ScreenPoint {
-    int x = 0;
-    int y = 0;
-    friend constexpr bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
-
 // A screen rectangle in pixels: left and top inside, right and bottom just outside.
 struct ScreenRect {
     int left = 0;
