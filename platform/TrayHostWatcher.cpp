@@ -80,8 +80,8 @@ TrayHostWatcher::TrayHostWatcher(QDBusConnection bus, QObject* parent)
 }
 
 bool TrayHostWatcher::StatusNotifierHostPresent() const {
-    if (!m_bus.isConnected() || m_bus.interface() == nullptr ||
-        !m_bus.interface()->isServiceRegistered(WatcherService()).value()) {
+    // Without a watcher the call comes back as an error from the bus itself.
+    if (!m_bus.isConnected() || m_bus.interface() == nullptr) {
         return false;
     }
     return WatcherProperty(m_bus, "IsStatusNotifierHostRegistered").toBool();
