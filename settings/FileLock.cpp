@@ -49,13 +49,14 @@ int TryLock(int fd) noexcept {
     }
 }
 
+// The first try, unless others already wait their turn: 1 taken, -1 an error,
+// 0 when the caller must wait.
+int FirstTry(int fd) noexcept { return OthersWait(fd) ? 0 : TryLock(fd); }
+
 // Tries the lock until the deadline; true once it is held.
 bool LockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
-    if (!OthersWait(fd)) {
-        const int first = TryLock(fd);
-        if (first != 0) {
-            return first > 0;
-        }
+    if (const int first = FirstTry(fd); first != 0) {
+        return first > 0;
     }
     SetWaiterMark(fd, F_RDLCK);
     int taken = 0;
@@ -74,6 +75,20 @@ bool LockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
     return taken > 0;
 }
 
+// Waits in the kernel until the lock is free; true once it is held.
+bool LockUntilFree(int fd) {
+    if (const int first = FirstTry(fd); first != 0) {
+        return first > 0;
+    }
+    SetWaiterMark(fd, F_RDLCK);
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    SetWaiterMark(fd, F_UNLCK);
+    return result == 0;
+}
+
 }  // namespace
 
 UniqueFd FileLock::Open(const std::string& lockPath, int& error) {
@@ -89,35 +104,14 @@ UniqueFd FileLock::Open(const std::string& lockPath, int& error) {
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     UniqueFd fd = Open(lockPath, m_openError);
-    if (!fd) {
-        return;
-    }
-    if (LockBefore(fd.Get(), deadline)) {
+    if (fd && LockBefore(fd.Get(), deadline)) {
         m_fd = std::move(fd);
     }
 }
 
 FileLock::FileLock(const std::string& lockPath, UntilFree) {
     UniqueFd fd = Open(lockPath, m_openError);
-    if (!fd) {
-        return;
-    }
-    if (!OthersWait(fd.Get())) {
-        const int first = TryLock(fd.Get());
-        if (first > 0) {
-            m_fd = std::move(fd);
-        }
-        if (first != 0) {
-            return;
-        }
-    }
-    SetWaiterMark(fd.Get(), F_RDLCK);
-    int result = 0;
-    do {
-        result = ::flock(fd.Get(), LOCK_EX);
-    } while (result != 0 && errno == EINTR);
-    SetWaiterMark(fd.Get(), F_UNLCK);
-    if (result == 0) {
+    if (fd && LockUntilFree(fd.Get())) {
         m_fd = std::move(fd);
     }
 }
