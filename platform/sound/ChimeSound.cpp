@@ -96,11 +96,7 @@ public:
                                    {{CA_PROP_MEDIA_FILENAME, path.c_str()}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
                                    &Impl::OnFileFinished, this);
         };
-        int result = playFile();
-        if (SoundSystemUnavailable(result)) {
-            Reconnect();
-            result = playFile();
-        }
+        const int result = PlayReconnecting(playFile);
         if (result != CA_SUCCESS && !SoundSystemUnavailable(result)) {
             PlayBellLocked();
         }
@@ -117,6 +113,17 @@ private:
         m_context.emplace(NewContext());
     }
 
+    // Plays; when the sound server is gone (restarted), once more on a fresh context.
+    template <class Play>
+    int PlayReconnecting(const Play& play) {
+        int result = play();
+        if (SoundSystemUnavailable(result)) {
+            Reconnect();
+            result = play();
+        }
+        return result;
+    }
+
     void PlayBell() {
         const std::lock_guard sound(m_contextMutex);
         PlayBellLocked();
@@ -127,10 +134,7 @@ private:
             return m_context->Play(kChimeId, {{CA_PROP_EVENT_ID, "bell"}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
                                    nullptr, nullptr);
         };
-        if (SoundSystemUnavailable(playBell())) {
-            Reconnect();
-            playBell();
-        }
+        PlayReconnecting(playBell);
     }
 
     // Runs on the sound server's thread, or inside Cancel on the caller's.
