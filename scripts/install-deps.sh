@@ -28,7 +28,7 @@ PACKAGES=(
   desktop-file-utils
   libglib2.0-bin
   # the Debian package (make deb) and its checks: lintian, AppStream, desktop entry, manual page
-  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
+  debhelper dpkg-dev fakeroot lintian appstream man-db
   # a window manager for the tests of how the window starts (minimised or shown)
   xfwm4
 )
@@ -38,11 +38,12 @@ PACKAGES=(
 # for Xfce and sway together, 70 s for Plasma).
 DESKTOP_PACKAGES=(
   # GNOME Shell 43, its notification helper (gjs), the AppIndicator tray, Xwayland
-  gnome-shell gjs gnome-shell-extension-appindicator xwayland libglib2.0-bin
-  # Xfce 4.18: window manager, panel (with its notification area), notifications
-  xfwm4 xfce4-panel xfce4-notifyd
-  # sway 1.7 on Wayland: screenshots, notifications, its window tree (jq), our virtual pointer's build
-  sway grim mako-notifier jq libwayland-dev qt6-wayland
+  gnome-shell gjs gnome-shell-extension-appindicator xwayland
+  # Xfce 4.18 (its window manager is above): panel (with its notification area), notifications
+  xfce4-panel xfce4-notifyd
+  # sway 1.7 on Wayland (sway and Qt's Wayland platform are above): screenshots,
+  # notifications, its window tree (jq), our virtual pointer's build
+  grim mako-notifier jq libwayland-dev
   # KDE Plasma 5.27 on X11
   plasma-workspace plasma-desktop kwin-x11
   # process lookups in the lanes
