@@ -19,13 +19,18 @@
 #include <vector>
 
 #include "settings/SettingsFile.h"
+#include "tests/settings/ChildProcesses.h"
+#include "tests/settings/SavedSettingsFile.h"
 #include "tests/settings/TempFolder.h"
 
 namespace velmora {
 namespace {
 
 using testing::Exists;
+using testing::FileOf;
 using testing::ReadBytes;
+using testing::ReadToEnd;
+using testing::RunTogether;
 using testing::TempFolder;
 
 // Settings whose every text and flag changes from one round to the next.
@@ -43,46 +48,9 @@ ChimeSettings RoundSettings(std::uint64_t round) {
     return s;
 }
 
-// The ten lines of a saved file, in the order SaveSettings writes them.
-std::vector<std::string> LinesOf(const ChimeSettings& s) {
-    const auto flag = [](int value) { return std::string(value == 1 ? "1" : "0"); };
-    return {
-        "min_min=" + s.m_strMinMinutes,    "max_min=" + s.m_strMaxMinutes,
-        "enabled_chime=" + flag(s.m_bChimeSound), "show_tray_pops=" + flag(s.m_bChimePopup),
-        "start_hour=" + s.m_strStartHour,  "start_min=" + s.m_strStartMinute,
-        "end_hour=" + s.m_strEndHour,      "end_min=" + s.m_strEndMinute,
-        "start_pm_check=" + flag(s.m_bStartPM), "end_pm_check=" + flag(s.m_bEndPM),
-    };
-}
-
-// The file of a save of these settings into a new file.
-std::string FileOf(const ChimeSettings& saved) {
-    std::string bytes = "[settings]\r\n";
-    for (const std::string& line : LinesOf(saved)) {
-        bytes += line + "\r\n";
-    }
-    return bytes;
-}
-
 int Iterations(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return text != nullptr ? std::atoi(text) : fallback;
-}
-
-// Everything that can be read from the pipe until its last writer is gone.
-std::string ReadToEnd(int fd) {
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return bytes;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
 }
 
 // A kill -9 at a random instant of a loop of saves leaves a whole file: the
@@ -186,35 +154,22 @@ TEST(IniCrashTest, TwoProcessesSavingAtOnceLoseNothing) {
     const std::string path = folder / "settings.ini";
     const int keys = Iterations("VELMORA_RACE_KEYS", 150);
 
-    int gate[2];
-    ASSERT_EQ(::pipe(gate), 0);
-    pid_t children[2];
-    for (int c = 0; c < 2; ++c) {
-        children[c] = ::fork();
-        ASSERT_GE(children[c], 0);
-        if (children[c] == 0) {
-            ::close(gate[1]);
-            char go = 0;
-            [[maybe_unused]] const ssize_t got = ::read(gate[0], &go, 1);  // start together
-            CIniStore store;
-            store.SetFileName(path);
-            int failures = 0;
-            for (int k = 0; k < keys; ++k) {
-                const std::string n = std::to_string(k);
-                const std::string mine = std::string(1, static_cast<char>('a' + c));
-                failures += store.WriteValue(mine + n, mine + n, "settings") == 0 ? 1 : 0;
-                // Both also rewrite one shared key, and keys of a section of their own.
-                failures += store.WriteValue(mine + n, "shared", "settings") == 0 ? 1 : 0;
-                failures += store.WriteValue(n, "k", mine) == 0 ? 1 : 0;
-            }
-            ::_exit(failures == 0 ? 0 : 1);
+    const auto statuses = RunTogether(2, [&](int c) {
+        CIniStore store;
+        store.SetFileName(path);
+        int failures = 0;
+        for (int k = 0; k < keys; ++k) {
+            const std::string n = std::to_string(k);
+            const std::string mine = std::string(1, static_cast<char>('a' + c));
+            failures += store.WriteValue(mine + n, mine + n, "settings") == 0 ? 1 : 0;
+            // Both also rewrite one shared key, and keys of a section of their own.
+            failures += store.WriteValue(mine + n, "shared", "settings") == 0 ? 1 : 0;
+            failures += store.WriteValue(n, "k", mine) == 0 ? 1 : 0;
         }
-    }
-    ::close(gate[0]);
-    ::close(gate[1]);  // lets both start
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        return failures == 0 ? 0 : 1;
+    });
+    ASSERT_TRUE(statuses.has_value());
+    for (const int status : *statuses) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 

@@ -22,6 +22,8 @@
 
 #include "settings/SettingsFile.h"
 #include "settings/UniqueFd.h"
+#include "tests/settings/ChildProcesses.h"
+#include "tests/settings/SavedSettingsFile.h"
 #include "tests/settings/TempFolder.h"
 
 namespace velmora {
@@ -29,7 +31,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Exists;
+using testing::FileOf;
 using testing::ReadBytes;
+using testing::ReadToEnd;
+using testing::RunTogether;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -45,16 +50,6 @@ ChimeSettings Numbered(int n) {
     s.m_strStartMinute = s.m_strEndMinute = text;
     s.m_bStartPM = s.m_bEndPM = s.m_bChimeSound = s.m_bChimePopup = n % 2;
     return s;
-}
-
-// The bytes of a new settings file holding these values.
-std::string FileOf(const ChimeSettings& s) {
-    const auto flag = [](int v) { return std::string(v == 1 ? "1" : "0"); };
-    return "[settings]\r\nmin_min=" + s.m_strMinMinutes + "\r\nmax_min=" + s.m_strMaxMinutes +
-           "\r\nenabled_chime=" + flag(s.m_bChimeSound) + "\r\nshow_tray_pops=" + flag(s.m_bChimePopup) +
-           "\r\nstart_hour=" + s.m_strStartHour + "\r\nstart_min=" + s.m_strStartMinute +
-           "\r\nend_hour=" + s.m_strEndHour + "\r\nend_min=" + s.m_strEndMinute +
-           "\r\nstart_pm_check=" + flag(s.m_bStartPM) + "\r\nend_pm_check=" + flag(s.m_bEndPM) + "\r\n";
 }
 
 // The file's bytes; "" when no regular file stands at the path.
@@ -286,17 +281,7 @@ std::optional<std::string> InOwnMountNamespace(const std::function<std::string()
         ::_exit(0);
     }
     ::close(pipeFds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            break;
-        }
-        report.append(buffer, static_cast<std::size_t>(got));
-    }
+    const std::string report = ReadToEnd(pipeFds[0]);
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -371,31 +356,18 @@ TEST_F(SettingsWriterTest, AFullDiskKeepsTheOldFileAndTheNextChangeAfterSpaceFre
 // one of them's latest values, all ten of them, never a mix.
 TEST_F(SettingsWriterTest, SavesRacingFromTwoProcessesEndWithOneProcesssLatestValuesWhole) {
     constexpr int kRounds = 200;
-    int gate[2];
-    ASSERT_EQ(::pipe(gate), 0);
-    pid_t children[2];
-    for (int c = 0; c < 2; ++c) {
-        children[c] = ::fork();
-        ASSERT_GE(children[c], 0);
-        if (children[c] == 0) {
-            ::close(gate[1]);
-            char go = 0;
-            [[maybe_unused]] const ssize_t got = ::read(gate[0], &go, 1);  // start together
-            SettingsWriter writer(Path(), nullptr);
-            for (int round = 1; round <= kRounds; ++round) {
-                writer.Save(Numbered((c + 1) * 1000 + round));
-                if (round % 16 == 0) {
-                    std::this_thread::yield();
-                }
+    const auto statuses = RunTogether(2, [&](int c) {
+        SettingsWriter writer(Path(), nullptr);
+        for (int round = 1; round <= kRounds; ++round) {
+            writer.Save(Numbered((c + 1) * 1000 + round));
+            if (round % 16 == 0) {
+                std::this_thread::yield();
             }
-            ::_exit(writer.Finish(kWatchdog) == SettingsWriter::Finished::AllWritten ? 0 : 1);
         }
-    }
-    ::close(gate[0]);
-    ::close(gate[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        return writer.Finish(kWatchdog) == SettingsWriter::Finished::AllWritten ? 0 : 1;
+    });
+    ASSERT_TRUE(statuses.has_value());
+    for (const int status : *statuses) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     const std::string bytes = ReadBytes(Path());
