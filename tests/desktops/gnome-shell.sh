@@ -31,6 +31,8 @@ program=${1:?the program to run}
 lane_name="gnome-$session-appindicator-$appindicator"
 # shellcheck source=lane.sh
 source "$here/lane.sh"
+# shellcheck source=x11-session.sh
+source "$here/x11-session.sh"
 
 lane_require gnome-shell gjs gdbus dbus-daemon
 [ "$session" = wayland ] || lane_require Xvfb xdpyinfo
@@ -103,6 +105,13 @@ pick() {
     lane_log "the menu stayed open after a click on $1 (try $try)"
   done
 }
+# shell_screenshot NAME : the shell's own screenshot, kept as NAME.
+shell_screenshot() {
+  gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.Screenshot false false "$lane_dir/screenshot.png" >/dev/null ||
+    lane_log "the shell took no screenshot"
+  save_screenshot "$lane_dir/screenshot.png" "$1"
+}
 shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
 
 # ---- the shell
@@ -112,11 +121,7 @@ case "$session" in
     export XDG_SESSION_TYPE=wayland
     ;;
   x11)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$lane_dir/display" \
-      >"$lane_dir/xvfb.log" 2>&1 &
-    lane_pids+=("$!"); lane_names+=(Xvfb)
-    wait_until "Xvfb" 20 test -s "$lane_dir/display" || lane_abort "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$lane_dir/display")"
+    start_xvfb
     start_bg gnome-shell gnome-shell --x11 --replace
     export XDG_SESSION_TYPE=x11
     ;;
@@ -154,10 +159,7 @@ if [ "$appindicator" = on ]; then
   check_within 5 "the menu shows Minimize (the default), Maximize, Disable and Exit" \
     shell_says menuEntries '• Minimize|Maximize|---|Disable|---|Exit'
   shell_do tidy
-  gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
-    --method org.gnome.Shell.Screenshot.Screenshot false false "$lane_dir/screenshot.png" >/dev/null ||
-    lane_log "the shell took no screenshot"
-  save_screenshot "$lane_dir/screenshot.png" "gnome-$session-appindicator.png"
+  shell_screenshot "gnome-$session-appindicator.png"
 
   pick Minimize
   check_within 5 "the menu's Minimize hides the window into the tray" shell_says windowState gone
@@ -185,13 +187,9 @@ if [ "$appindicator" = on ]; then
   check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
     grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 else
-  check "no tray watcher runs (the program cannot show an icon)" \
-    sh -c "! dbus-send --session --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-      org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'"
-  gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
-    --method org.gnome.Shell.Screenshot.Screenshot false false "$lane_dir/screenshot.png" >/dev/null ||
-    lane_log "the shell took no screenshot"
-  save_screenshot "$lane_dir/screenshot.png" "gnome-$session.png"
+  no_watcher() { ! bus_has_name session org.kde.StatusNotifierWatcher; }
+  check "no tray watcher runs (the program cannot show an icon)" no_watcher
+  shell_screenshot "gnome-$session.png"
 
   # Without a tray, a minimised window must stay where the user finds it again.
   shell_do minimizeWindow

@@ -134,6 +134,13 @@ lane_finish() {
 
 # ---- D-Bus
 
+# sni_items : the items the session's StatusNotifierWatcher lists, one a line.
+sni_items() {
+  dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher \
+    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:RegisteredStatusNotifierItems 2>/dev/null | grep -o 'string "[^"]*"' | sed 's/^string "//; s/"$//'
+}
+
 bus_has_name() {
   dbus-send --"$1" --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'

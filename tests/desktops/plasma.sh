@@ -57,23 +57,22 @@ server_is_plasmashell() {
 }
 
 # The program's item as the tray knows it: "bus-name/path".
-item() {
-  dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-    string:RegisteredStatusNotifierItems 2>/dev/null | grep -o 'string "[^"]*"' | head -n1 |
-    sed 's/^string "//; s/"$//'
-}
+item() { sni_items | head -n1; }
 icon_registered() { [ -n "$(item)" ]; }
 icon_gone() { [ -z "$(item)" ]; }
-item_service() { local i; i=$(item); echo "${i%%/*}"; }
-item_path() { local i; i=$(item); echo "/${i#*/}"; }
-menu_path() {
-  gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
-    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'/[^']*'" | tr -d "'"
+# look_up_item : where the registered item and its menu are (they stay put while
+# the program runs): sets item_service, item_path and menu_path.
+look_up_item() {
+  local registered
+  registered=$(item)
+  item_service=${registered%%/*}
+  item_path=/${registered#*/}
+  menu_path=$(gdbus call --session --dest "$item_service" --object-path "$item_path" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'/[^']*'" | tr -d "'")
 }
 # menu_entries : the menu as the tray reads it, one "ID LABEL" a line ("ID ---" for a separator).
 menu_entries() {
-  gdbus call --session --dest "$(item_service)" --object-path "$(menu_path)" \
+  gdbus call --session --dest "$item_service" --object-path "$menu_path" \
     --method com.canonical.dbusmenu.GetLayout -- 0 -1 "['label', 'type']" |
     grep -o "<([0-9]*, {[^}]*}" | while read -r entry; do
       local id=${entry#"<("}
@@ -91,11 +90,11 @@ menu_click() {
   local id
   id=$(menu_entries | grep -E "^[0-9]+ (• )?$1\$" | cut -d' ' -f1)
   [ -n "$id" ] || { lane_log "no menu entry $1"; return 0; }
-  gdbus call --session --dest "$(item_service)" --object-path "$(menu_path)" \
+  gdbus call --session --dest "$item_service" --object-path "$menu_path" \
     --method com.canonical.dbusmenu.Event -- "$id" clicked "<int32 0>" 0 >/dev/null
 }
 activate_icon() {
-  gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
+  gdbus call --session --dest "$item_service" --object-path "$item_path" \
     --method org.kde.StatusNotifierItem.Activate -- 0 0 >/dev/null
 }
 
@@ -104,6 +103,7 @@ start_program "$program" QT_QPA_PLATFORM=xcb
 program_must_start 20 x_window_shown
 check_within 20 "the window is shown" x_window_shown
 check_within 15 "the icon is registered with Plasma's tray" icon_registered
+look_up_item || lane_log "the item's menu was not found"
 check "the notification server is plasmashell" server_is_plasmashell
 check_within 10 "the start-up notification reaches plasmashell" notified "Right click For Options"
 menu_read_as() { [ "$(menu_labels)" = "$1" ]; }

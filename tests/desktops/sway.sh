@@ -74,11 +74,7 @@ tree() { swaymsg -t get_tree 2>/dev/null; }
 program_windows() { tree | jq -r --argjson pid "$program_pid" '.. | objects | select(.pid? == $pid and (.type == "con" or .type == "floating_con")) | .name // ""'; }
 window_shown() { program_windows | grep -qx 'Velmora Timer'; }
 window_hidden() { ! window_shown; }
-registered_items() {
-  dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher \
-    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-    string:RegisteredStatusNotifierItems 2>/dev/null | grep -c 'string "' || true
-}
+registered_items() { sni_items | grep -c . || true; }
 icon_shown() { [ "$(registered_items)" -ge 1 ]; }
 icon_gone() { [ "$(registered_items)" -eq 0 ]; }
 # mako keeps what it showed: in its history once gone, in its list while shown.

@@ -76,11 +76,7 @@ export XDG_CURRENT_DESKTOP=XFCE XDG_SESSION_TYPE=x11
 
 notified() { grep -qF "$1" "$XDG_CACHE_HOME/xfce4/notifyd/log" 2>/dev/null; }
 
-registered_items() {
-  DBUS_SESSION_BUS_ADDRESS=$panel_bus dbus-send --session --reply-timeout=3000 --print-reply --dest=org.kde.StatusNotifierWatcher \
-    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-    string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems 2>/dev/null | grep -c 'string "' || true
-}
+registered_items() { DBUS_SESSION_BUS_ADDRESS=$panel_bus sni_items | grep -c . || true; }
 # The program's icon window docked in the panel (XEmbed): a small mapped window of
 # the program inside the panel's strip at the bottom of the screen.
 docked_icon() {
