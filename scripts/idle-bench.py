@@ -101,7 +101,6 @@ def snapshot(pid):
             threads[tid] = {
                 "comm": read(f"{base}/comm").strip(),
                 "voluntary": int(re.search(r"^voluntary_ctxt_switches:\s*(\d+)", status, re.M).group(1)),
-                "ticks": stat_ticks(f"{base}/stat"),
                 "ns": run_ns(f"{base}/schedstat"),
             }
         except (FileNotFoundError, ProcessLookupError):
@@ -120,7 +119,7 @@ def span(pid, before, after):
     main_comm = after["threads"].get(str(pid), {}).get("comm", "")
     per_thread = {}
     for tid, t in after["threads"].items():
-        start = before["threads"].get(tid, {"voluntary": 0, "ticks": 0, "ns": 0})
+        start = before["threads"].get(tid, {"voluntary": 0, "ns": 0})
         name = thread_name(pid, tid, t["comm"], main_comm)
         entry = per_thread.setdefault(name, {"wakeups": 0, "cpu_ms": 0.0})
         entry["wakeups"] += t["voluntary"] - start["voluntary"]
@@ -205,11 +204,13 @@ def run_quiet(argv):
 
 
 def wait_until(what, seconds, condition):
+    """condition()'s first answer that is true, asked every 0.1 s."""
     deadline = time.monotonic() + seconds
-    while not condition():
+    while not (answer := condition()):
         if time.monotonic() > deadline:
             raise RuntimeError(f"timed out waiting for {what}")
         time.sleep(0.1)
+    return answer
 
 
 def map_state(window):
@@ -243,7 +244,7 @@ def xembed_icon_of(pid):
             continue
         geometry = run_quiet(["xwininfo", "-id", window])
         values = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", geometry)}
-        if values.get("Width", 0) > 1 and map_state(window) == "IsViewable":
+        if values.get("Width", 0) > 1 and re.search(r"Map State:\s+IsViewable", geometry):
             return (values["Absolute upper-left X"] + values["Width"] // 2,
                     values["Absolute upper-left Y"] + values["Height"] // 2)
     return None
@@ -252,13 +253,11 @@ def xembed_icon_of(pid):
 def hide_into_tray(program, tray):
     """Activates the tray icon, as a user would: shown, its default command hides the window."""
     if tray == "sni":
-        wait_until("Velmora's StatusNotifierItem", 20, lambda: sni_item_of(program.pid) is not None)
-        service, path = sni_item_of(program.pid)
+        service, path = wait_until("Velmora's StatusNotifierItem", 20, lambda: sni_item_of(program.pid))
         run_quiet(["dbus-send", "--session", "--print-reply", f"--dest={service}", path,
                    "org.kde.StatusNotifierItem.Activate", "int32:10", "int32:10"])
     else:
-        wait_until("Velmora's XEmbed icon", 20, lambda: xembed_icon_of(program.pid) is not None)
-        x, y = xembed_icon_of(program.pid)
+        x, y = wait_until("Velmora's XEmbed icon", 20, lambda: xembed_icon_of(program.pid))
         run_quiet(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1"])
     # Unmapped, or gone: a build may let the hidden window's native window go.
     wait_until("Velmora's window to hide", 20, lambda: map_state(program.window) in ("IsUnMapped", ""))
@@ -360,6 +359,14 @@ def ratios(runs, role, floor_role, key):
     return out
 
 
+def table_rows(results, args):
+    """(scenario title, program, that scenario's runs): the rows of a table, in order."""
+    for scenario in args.scenarios:
+        runs = results.get(scenario, [])
+        for role in runs[0] if runs else []:
+            yield SCENARIO_TITLES[scenario], role, runs
+
+
 def print_tables(results, args):
     print(f"\n## Idle, {args.seconds:g} s after a {args.settle:g} s settle, "
           f"{args.runs} interleaved run{'s' if args.runs != 1 else ''} (range over the runs; ×floor: same run)\n")
@@ -367,17 +374,13 @@ def print_tables(results, args):
                ("PSS MiB", "pss_kib", 1024.0, 1), ("start to mapped ms", "mapped_ms", 1.0, 0)]
     print("| scenario | program | " + " | ".join(f"{c[0]} | ×floor" for c in columns) + " |")
     print("|---|---|" + "---:|---:|" * len(columns))
-    for scenario in args.scenarios:
-        runs = results.get(scenario, [])
-        if not runs:
-            continue
-        for role in runs[0]:
-            cells = []
-            for _, key, scale, digits in columns:
-                values = [r[role][key] / scale if r[role].get(key) is not None else None for r in runs]
-                rel = ratios(runs, role, "floor", key) if role != "floor" else []
-                cells += [fmt_range(values, digits), fmt_range(rel, 2) if rel else ""]
-            print(f"| {SCENARIO_TITLES[scenario]} | {role} | " + " | ".join(cells) + " |")
+    for title, role, runs in table_rows(results, args):
+        cells = []
+        for _, key, scale, digits in columns:
+            values = [r[role][key] / scale if r[role].get(key) is not None else None for r in runs]
+            rel = ratios(runs, role, "floor", key) if role != "floor" else []
+            cells += [fmt_range(values, digits), fmt_range(rel, 2) if rel else ""]
+        print(f"| {title} | {role} | " + " | ".join(cells) + " |")
 
     # Start to mapped over every start of every scenario and run.
     starts = {}
@@ -402,17 +405,13 @@ def print_tables(results, args):
                         names.append(name)
     print("| scenario | program | " + " | ".join(names) + " |")
     print("|---|---|" + "---:|" * len(names))
-    for scenario in args.scenarios:
-        runs = results.get(scenario, [])
-        if not runs:
-            continue
-        for role in runs[0]:
-            cells = []
-            for name in names:
-                wake = [r[role]["threads"].get(name, {}).get("wakeups") for r in runs]
-                cpu = [r[role]["threads"].get(name, {}).get("cpu_ms") for r in runs]
-                cells.append("" if all(w is None for w in wake) else f"{fmt_range(wake, 0)} / {fmt_range(cpu, 1)} ms")
-            print(f"| {SCENARIO_TITLES[scenario]} | {role} | " + " | ".join(cells) + " |")
+    for title, role, runs in table_rows(results, args):
+        cells = []
+        for name in names:
+            wake = [r[role]["threads"].get(name, {}).get("wakeups") for r in runs]
+            cpu = [r[role]["threads"].get(name, {}).get("cpu_ms") for r in runs]
+            cells.append("" if all(w is None for w in wake) else f"{fmt_range(wake, 0)} / {fmt_range(cpu, 1)} ms")
+        print(f"| {title} | {role} | " + " | ".join(cells) + " |")
 
     scenario = next((s for s in args.scenarios if results.get(s)), None)
     if scenario is None:
