@@ -212,19 +212,6 @@ int CountdownSeconds(const QString& tip) {
     return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 + match.captured(3).toInt();
 }
 
-// Whether another open file description holds the lock right now.
-bool LockHeldElsewhere(const QString& lockPath) {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadWrite)) {
-        return false;
-    }
-    const bool free = ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
-    if (free) {
-        ::flock(file.handle(), LOCK_UN);
-    }
-    return !free;
-}
-
 // Another program keeps settings.ini.lock for five seconds while the user types
 // into the minimum box: the countdown goes on every second, and the value is in
 // the file as soon as the lock is let go.
@@ -244,11 +231,12 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
         return !item.isEmpty() && CountdownSeconds(probe.ToolTipTitle(item)) >= 0;
     }));
 
-    const QString lockPath = m_dir.filePath(QStringLiteral("settings.ini.lock"));
-    QProcess holder;
-    holder.start(QStringLiteral("flock"), {lockPath, QStringLiteral("sleep"), QStringLiteral("5")});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return LockHeldElsewhere(lockPath); }));
+    // The test is the other program: it takes the lock itself, so the moment it
+    // lets go is known exactly (a child's end is only seen at the next event loop
+    // pass, by which time the program may rightly have saved).
+    QFile holder(m_dir.filePath(QStringLiteral("settings.ini.lock")));
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0) << "the program held the lock before any change";
     QElapsedTimer clock;
     clock.start();
     // The minimum box has the focus: "3" becomes "305", one save per keystroke.
@@ -275,11 +263,12 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
         const qint64 asked = clock.elapsed();
         const int seconds = CountdownSeconds(probe.ToolTipTitle(item));
         samples.push_back({asked, clock.elapsed() - asked, seconds});
-        if (released < 0 && holder.state() == QProcess::NotRunning) {
-            released = clock.elapsed();
-        }
         if (released < 0) {
             EXPECT_FALSE(saved()) << "written while the lock was held";
+            if (clock.elapsed() >= 5000) {
+                ASSERT_EQ(::flock(holder.handle(), LOCK_UN), 0);
+                released = clock.elapsed();
+            }
         } else {
             saved();
         }
@@ -289,7 +278,6 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
             break;
         }
     }
-    ASSERT_GE(released, 0) << "the lock holder did not end";
     EXPECT_TRUE(WaitFor(saved)) << SettingsText().toStdString();
 
     // From a second after the typing to the end: every second's value shows,
