@@ -265,7 +265,7 @@ void QtTrayShell::PopUpMenu(const TrayMenu& menu) {
         m_mainWindow->raise();
         m_mainWindow->activateWindow();
     }
-    const std::unique_ptr<QMenu> popup = BuildPopupMenu(menu);
+    std::unique_ptr<QMenu> popup = BuildPopupMenu(menu);
     if (OnWayland()) {
         // Opened from the tray, the menu has no window of ours to hang from and
         // becomes a window of its own; at a fixed size a tiling compositor
@@ -278,6 +278,7 @@ void QtTrayShell::PopUpMenu(const TrayMenu& menu) {
     if (const unsigned command = CommandOfAction(picked); command != 0) {
         PostCommand(command);
     }
+    m_closedPopup = std::move(popup);
     if (m_popupDepth == 0 && !m_deferred.empty()) {
         // What the desktop said while the menu was open reaches the tray after this call.
         QTimer::singleShot(0, this, [this] {

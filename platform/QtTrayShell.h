@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -99,6 +100,10 @@ private:
     std::vector<QIcon> m_images;  // IconHandle n is m_images[n - 1]
     QPointer<QWidget> m_mainWindow;
     int m_popupDepth = 0;
+    // The last popup menu, kept until the next one: Qt's Wayland client may
+    // still be handing a just-closed window its last frame on another thread,
+    // and a window destroyed the moment it closes can be freed under it.
+    std::unique_ptr<QMenu> m_closedPopup;
     bool m_exporting = false;  // a host is about to draw the exported menu
     std::vector<std::function<void(ITrayEvents&)>> m_deferred;
     QTimer m_restartCoalesce;
