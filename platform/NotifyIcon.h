@@ -41,6 +41,7 @@ public:
     void SetToolTip(const QString& text);
     // Hidden: held, not shown. Showing again takes a Refresh().
     void SetHidden(bool hidden);
+    bool Hidden() const { return m_hidden; }
     // Makes the icon appear when a host runs and it is not hidden (again):
     // after a host restart a shown icon registers with the new host.
     void Refresh();

@@ -109,8 +109,7 @@ void QtTrayShell::ApplyFields(const NotifyIconData& record, bool adding) {
     const bool stateGiven = (record.uFlags & NIF_STATE) != 0 && (record.dwStateMask & NIS_HIDDEN) != 0;
     if (adding || stateGiven) {
         const bool hidden = stateGiven && (record.dwState & NIS_HIDDEN) != 0;
-        const bool wasHidden = !adding && m_iconHidden;
-        m_iconHidden = hidden;
+        const bool wasHidden = icon.Hidden();
         icon.SetHidden(hidden);
         if (wasHidden && !hidden) {
             icon.Refresh();

@@ -96,7 +96,6 @@ private:
     TrayHostWatcher m_hosts;
     ITrayEvents* m_events = nullptr;
     std::unique_ptr<NotifyIcon> m_icon;
-    bool m_iconHidden = false;  // as the last add or state change left it
     std::vector<QIcon> m_images;  // IconHandle n is m_images[n - 1]
     QPointer<QWidget> m_mainWindow;
     int m_popupDepth = 0;
