@@ -1,15 +1,19 @@
 # Velmora Timer: the two commands of the README, and a few for developers.
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build with sanitizers, run every test
-.PHONY: run test build deps install uninstall deb bench fuzz clean
+.PHONY: run test build deps deps-run install uninstall deb bench fuzz clean
 
 JOBS ?= $(shell nproc)
 RUN_DIR ?= $(HOME)/.config/velmora-timer
 
+# What building and running need; `deps` adds what the tests, benchmarks and package need.
+deps-run:
+	@bash scripts/install-deps.sh run
+
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+build: deps-run
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target velmora-timer
 
@@ -19,7 +23,7 @@ run: build
 
 # Installs under PREFIX (default /usr/local): the program, its icons and a menu entry.
 PREFIX ?= /usr/local
-install: deps
+install: deps-run
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build build/release -j $(JOBS)
 	cmake --install build/release --strip

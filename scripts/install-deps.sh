@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Velmora Timer need.
+# Installs the Debian packages Velmora Timer needs.
+#   install-deps.sh run    what building and running the program need (make run, make install)
+#   install-deps.sh        that and everything the tests, benchmarks and the package need
 # Only missing packages are installed; a machine that has them all is left alone.
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
@@ -11,7 +13,13 @@ PACKAGES=(
   libxcb-xfixes0-dev
   # Qt on Wayland sessions
   qt6-wayland
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop librsvg2-bin
+  # the chime: libcanberra on the desktop's sound server, and its "bell"
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+)
+
+TEST_PACKAGES=(
+  # the icon's rendering checks
+  librsvg2-bin
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang
   python3   # the idle benchmark's driver (scripts/idle-bench.py)
@@ -58,6 +66,12 @@ missing_of() {
     fi
   done
 }
+PACKAGES=("${RUN_PACKAGES[@]}")
+if [ "${1:-}" = run ]; then
+  DESKTOP_PACKAGES=()
+else
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 mapfile -t missing_desktops < <(missing_of "${DESKTOP_PACKAGES[@]}")
 
