@@ -123,7 +123,7 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     QObject::connect(&trayShell, &QtTrayShell::trayIconLost, &dialog, [&dialog] { dialog.OnTrayIconLost(); });
     QObject::connect(&trayShell, &QtTrayShell::trayIconShown, &dialog, [&dialog] { dialog.OnTrayIconShown(); });
     QObject::connect(&trayShell.Hosts(), &TrayHostWatcher::hostsChanged, &dialog, [&dialog, &trayShell] {
-        if (dialog.AwaitingTray() && !trayShell.Hosts().AnyHostPresent()) {
+        if (dialog.AwaitingTray() && !trayShell.Hosts().HostMayShowIcon()) {
             dialog.OnTrayHostGone();
         }
     });
@@ -133,7 +133,8 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, [&dialog] { dialog.BringToFront(); });
 
     if (options.hidden) {
-        dialog.StartHidden(trayShell.Hosts().AnyHostPresent());
+        // Before the desktop has answered, a tray host may well be there.
+        dialog.StartHidden(trayShell.Hosts().HostMayShowIcon());
     } else {
         dialog.Start();
     }

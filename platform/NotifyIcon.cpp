@@ -97,8 +97,11 @@ void NotifyIcon::Remove() {
 }
 
 void NotifyIcon::Materialize() {
-    if (!m_hosts.AnyHostPresent()) {
-        return;  // held until a host starts (TrayHostWatcher tells the shell)
+    if (!m_hosts.ReadyForIcon()) {
+        // Held until a host runs (TrayHostWatcher tells the shell). Qt asks a
+        // StatusNotifierWatcher synchronously as it makes its first icon, so
+        // not while one holds its name without answering us.
+        return;
     }
     // The same test Qt makes; Qt's answer is read off the bus after show().
     const bool expectSni = m_hosts.StatusNotifierHostPresent();

@@ -24,6 +24,13 @@ namespace {
 // The one notification key of our balloons: a new one replaces the last.
 constexpr std::uintptr_t kBalloonKey = 1;
 
+// How long a Minimize waits for the StatusNotifierWatcher to say whether it
+// shows our icon; a watcher that has not answered by then counts as no tray.
+constexpr std::chrono::milliseconds kTrayAnswerPatience{2000};
+// How long the end of the program waits for the notification server to take
+// the balloon away.
+constexpr std::chrono::milliseconds kBalloonClosePatience{1000};
+
 template <std::size_t N>
 QString FieldQText(const std::array<char, N>& field) {
     const std::string_view text = FieldText(field);
@@ -58,7 +65,7 @@ QtTrayShell::QtTrayShell(QObject* parent)
 
 QtTrayShell::~QtTrayShell() {
     if (m_icon) {
-        m_notifier.Close(kBalloonKey);
+        m_notifier.CloseAllAndWait(kBalloonClosePatience);
         m_icon->Remove();
     }
 }
@@ -89,8 +96,10 @@ bool QtTrayShell::NotifyIconsAvailable() {
 }
 
 bool QtTrayShell::BalloonsAvailable() {
-    // Qt draws its own balloon beside an XEmbed icon.
-    return m_notifier.ServerAvailable() || QGuiApplication::platformName() == QLatin1String("xcb");
+    // A property of the desktop, not of the moment we start: a notification
+    // server may start after us (or be started by the bus), and on X11 Qt
+    // draws its own balloon beside an XEmbed icon where none runs.
+    return m_notifier.BusConnected() || QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 // ---- The icon
@@ -130,6 +139,7 @@ bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
     }
     ApplyFields(record, adding);
     m_icon->Refresh();
+    UpdateIconShown();
     if ((record.uFlags & NIF_INFO) != 0 && record.szInfo[0] != '\0') {
         ShowBalloon(record);
     }
@@ -155,7 +165,8 @@ bool QtTrayShell::DeleteNotifyIcon(const NotifyIconData&) {
     if (!m_icon) {
         return false;
     }
-    m_notifier.Close(kBalloonKey);
+    // The program is ending: its balloon must not outlive it.
+    m_notifier.CloseAllAndWait(kBalloonClosePatience);
     m_icon->Remove();
     // The icon may be the sender of the signal we are in: let it go once that is over.
     m_icon.release()->deleteLater();
@@ -164,30 +175,45 @@ bool QtTrayShell::DeleteNotifyIcon(const NotifyIconData&) {
 }
 
 bool QtTrayShell::ShowBalloon(const NotifyIconData& record) {
-    if (m_notifier.Show(kBalloonKey, NotificationFromRecord(record))) {
-        return true;
-    }
     const int timeout = record.uTimeout == 0 ? 10000 : static_cast<int>(std::min(record.uTimeout, 1u << 30));
-    return m_icon->ShowQtBalloon(FieldQText(record.szInfoTitle), FieldQText(record.szInfo), record.dwInfoFlags,
-                                 timeout);
+    // Where no notification server runs, Qt draws a balloon beside an XEmbed icon.
+    m_notifier.Show(kBalloonKey, NotificationFromRecord(record),
+                    [this, title = FieldQText(record.szInfoTitle), text = FieldQText(record.szInfo),
+                     kind = record.dwInfoFlags, timeout] {
+                        if (m_icon) {
+                            m_icon->ShowQtBalloon(title, text, kind, timeout);
+                        }
+                    });
+    return true;
 }
 
 bool QtTrayShell::TrayIconShown() {
-    bool shown = false;
-    if (m_icon && m_icon->OnHost()) {
-        switch (m_icon->ProtocolInUse()) {
-            case NotifyIcon::Protocol::StatusNotifierItem:
-                shown = m_hosts.OwnItemRegistered();
-                break;
-            case NotifyIcon::Protocol::XEmbed:
-                shown = m_hosts.XEmbedManagerPresent();
-                break;
-            case NotifyIcon::Protocol::None:
-                break;
-        }
+    if (!m_icon || !m_icon->OnHost()) {
+        return false;
     }
-    m_iconShown = shown;
-    return shown;
+    switch (m_icon->ProtocolInUse()) {
+        case NotifyIcon::Protocol::StatusNotifierItem:
+            return m_hosts.OwnItemRegistered();
+        case NotifyIcon::Protocol::XEmbed:
+            return m_hosts.XEmbedManagerPresent();
+        case NotifyIcon::Protocol::None:
+            break;
+    }
+    return false;
+}
+
+void QtTrayShell::AskTrayIconShown(std::function<void(bool)> answer) {
+    if (!m_icon || !m_icon->OnHost() || m_icon->ProtocolInUse() != NotifyIcon::Protocol::StatusNotifierItem) {
+        answer(TrayIconShown());  // the X server's own notices tell already
+        return;
+    }
+    m_hosts.AskWatcher(kTrayAnswerPatience, [this, restores = m_restores, answer = std::move(answer)](
+                                                std::optional<WatcherAnswer> said) {
+        if (restores != m_restores) {
+            return;  // the window was brought back meanwhile
+        }
+        answer(said && said->ownItemListed && TrayIconShown());
+    });
 }
 
 // ---- Events of the desktop
@@ -215,13 +241,22 @@ void QtTrayShell::OnExportedMenuAboutToShow() {
 void QtTrayShell::OnHostAppeared() {
     if (m_icon) {
         m_icon->Refresh();
+        UpdateIconShown();
     }
     m_restartCoalesce.start();
 }
 
 void QtTrayShell::OnHostsChanged() {
+    if (m_icon && !m_icon->OnHost() && m_hosts.ReadyForIcon()) {
+        m_icon->Refresh();  // a watcher that kept us waiting has answered
+    }
+    UpdateIconShown();
+}
+
+void QtTrayShell::UpdateIconShown() {
     const bool was = m_iconShown;
     const bool now = TrayIconShown();
+    m_iconShown = now;
     if (was && !now) {
         Q_EMIT trayIconLost();
     } else if (!was && now) {
@@ -310,6 +345,7 @@ void QtTrayShell::HideWindow(std::optional<ScreenRect> animateTo) {
 }
 
 void QtTrayShell::RestoreWindow(std::optional<ScreenRect> animateFrom) {
+    ++m_restores;
     if (!m_mainWindow) {
         return;
     }

@@ -61,6 +61,7 @@ public:
     bool ModifyNotifyIcon(const NotifyIconData& record) override;
     bool DeleteNotifyIcon(const NotifyIconData& record) override;
     bool TrayIconShown() override;
+    void AskTrayIconShown(std::function<void(bool)> answer) override;
     void SetHostMenu(const TrayMenu& menu) override;
     void PopUpMenu(const TrayMenu& menu) override;
     void PostCommand(unsigned command) override;
@@ -87,6 +88,8 @@ private:
     void OnExportedMenuAboutToShow();
     void OnHostAppeared();
     void OnHostsChanged();
+    // Compares whether a host shows the icon with what was last seen, and says so.
+    void UpdateIconShown();
     void OnWorkAreaChanged();
     void WatchScreen(QScreen* screen);
     // Tells the listener now, or after our open popup menu has closed.
@@ -107,6 +110,7 @@ private:
     std::vector<std::function<void(ITrayEvents&)>> m_deferred;
     QTimer m_restartCoalesce;
     bool m_iconShown = false;  // as last seen by OnHostsChanged
+    unsigned m_restores = 0;   // RestoreWindow calls: a later one drops a Minimize's pending answer
 };
 
 }  // namespace velmora

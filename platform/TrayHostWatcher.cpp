@@ -2,14 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDBusArgument>
-#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QDBusVariant>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -19,20 +22,20 @@ constexpr auto kWatcherPath = "/StatusNotifierWatcher";
 
 QString WatcherService() { return QString::fromLatin1(kWatcherService); }
 
-// A property of the watcher, read with one Properties.Get call: no
-// introspection round trip, and nothing cached for the rest of the process.
-// Invalid when the watcher does not answer.
-QVariant WatcherProperty(const QDBusConnection& bus, const char* name) {
-    QDBusMessage get = QDBusMessage::createMethodCall(WatcherService(), QString::fromLatin1(kWatcherPath),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << WatcherService() << QString::fromLatin1(name);
-    get.setAutoStartService(false);
-    const QDBusMessage reply = bus.call(get);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return {};
-    }
-    return reply.arguments().constFirst().value<QDBusVariant>().variant();
+QDBusMessage BusDaemonCall(const char* method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), QString::fromLatin1(method));
+}
+
+// Calls `done` with the reply once it is in; nothing when `context` has gone.
+template <typename Reply, typename Done>
+void OnReply(const QDBusPendingCall& call, QObject* context, Done done) {
+    auto* watcher = new QDBusPendingCallWatcher(call, context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [done = std::move(done)](QDBusPendingCallWatcher* w) mutable {
+                         w->deleteLater();
+                         done(QDBusPendingReply<Reply>(*w));
+                     });
 }
 
 QStringList ToStringList(const QVariant& value) {
@@ -51,6 +54,72 @@ QString ItemService(const QString& item) {
                                   [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('@'); });
     return item.left(end - item.cbegin());
 }
+
+// Whether one of the services belongs to this process, as the bus tells the
+// process behind each; `done` runs once every answer is in.
+void AnyServiceOfThisProcess(const QDBusConnection& bus, const QStringList& services, QObject* context,
+                             std::function<void(bool)> done) {
+    if (services.isEmpty()) {
+        done(false);
+        return;
+    }
+    struct Count {
+        qsizetype left;
+        bool found = false;
+        std::function<void(bool)> done;
+    };
+    auto count = std::make_shared<Count>(Count{services.size(), false, std::move(done)});
+    const auto self = static_cast<uint>(QCoreApplication::applicationPid());
+    for (const QString& service : services) {
+        QDBusMessage pid = BusDaemonCall("GetConnectionUnixProcessID");
+        pid << service;
+        OnReply<uint>(bus.asyncCall(pid), context, [count, self](const QDBusPendingReply<uint>& reply) {
+            count->found = count->found || (reply.isValid() && reply.value() == self);
+            if (--count->left == 0) {
+                count->done(count->found);
+            }
+        });
+    }
+}
+
+// One question to the watcher: its properties in one GetAll, then whose the
+// listed items are. Nothing when it did not answer within timeoutMs (-1: the
+// bus's own time-out); an empty answer when no watcher runs.
+void AskWatcherOnce(const QDBusConnection& bus, int timeoutMs, QObject* context,
+                    std::function<void(std::optional<WatcherAnswer>)> done) {
+    QDBusMessage getAll = QDBusMessage::createMethodCall(WatcherService(), QString::fromLatin1(kWatcherPath),
+                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("GetAll"));
+    getAll << WatcherService();
+    getAll.setAutoStartService(false);
+    OnReply<QVariantMap>(
+        bus.asyncCall(getAll, timeoutMs), context,
+        [bus, context, done = std::move(done)](const QDBusPendingReply<QVariantMap>& reply) mutable {
+            if (reply.isError()) {
+                const bool noWatcher =
+                    reply.error().type() == QDBusError::ServiceUnknown ||
+                    reply.error().name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+                done(noWatcher ? std::optional<WatcherAnswer>(WatcherAnswer{}) : std::nullopt);
+                return;
+            }
+            const QVariantMap properties = reply.value();
+            WatcherAnswer answer;
+            answer.hostRegistered = properties.value(QStringLiteral("IsStatusNotifierHostRegistered")).toBool();
+            QStringList services;
+            for (const QString& item : ToStringList(properties.value(QStringLiteral("RegisteredStatusNotifierItems")))) {
+                // A bare path names no service we can check.
+                if (const QString service = ItemService(item); !service.isEmpty()) {
+                    services << service;
+                }
+            }
+            // Qt registers its item from a bus connection of its own: the item
+            // is ours when its service belongs to this process.
+            AnyServiceOfThisProcess(bus, services, context, [answer, done = std::move(done)](bool own) mutable {
+                answer.ownItemListed = own;
+                done(answer);
+            });
+        });
+}
 }  // namespace
 
 TrayHostWatcher::TrayHostWatcher(QDBusConnection bus, QObject* parent)
@@ -60,61 +129,103 @@ TrayHostWatcher::TrayHostWatcher(QDBusConnection bus, QObject* parent)
                                         QDBusServiceWatcher::WatchForOwnerChange, this)),
       m_xembed(this) {
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& newOwner) {
-                if (!newOwner.isEmpty()) {
-                    Q_EMIT statusNotifierHostAppeared();
-                }
-                Q_EMIT hostsChanged();
-            });
-    if (m_bus.isConnected()) {
-        const QString path = QString::fromLatin1(kWatcherPath);
-        m_bus.connect(WatcherService(), path, WatcherService(), QStringLiteral("StatusNotifierHostRegistered"), this,
-                      SLOT(OnHostRegistered()));
-        for (const char* signal : {"StatusNotifierHostUnregistered", "StatusNotifierItemRegistered",
-                                   "StatusNotifierItemUnregistered"}) {
-            m_bus.connect(WatcherService(), path, WatcherService(), QString::fromLatin1(signal), this,
-                          SLOT(OnItemsChanged()));
-        }
-    }
+            [this](const QString&, const QString&, const QString& newOwner) { OnWatcherOwner(newOwner); });
     connect(&m_xembed, &XEmbedTraySelection::ownerChanged, this, &TrayHostWatcher::OnXEmbedOwner);
-}
-
-bool TrayHostWatcher::StatusNotifierHostPresent() const {
-    // Without a watcher the call comes back as an error from the bus itself.
-    if (!m_bus.isConnected() || m_bus.interface() == nullptr) {
-        return false;
+    if (!m_bus.isConnected()) {
+        m_ownerKnown = true;  // no bus, no watcher
+        return;
     }
-    return WatcherProperty(m_bus, "IsStatusNotifierHostRegistered").toBool();
-}
-
-bool TrayHostWatcher::OwnItemRegistered() const {
-    if (!StatusNotifierHostPresent()) {
-        return false;
+    const QString path = QString::fromLatin1(kWatcherPath);
+    m_bus.connect(WatcherService(), path, WatcherService(), QStringLiteral("StatusNotifierHostRegistered"), this,
+                  SLOT(OnHostRegistered()));
+    for (const char* signal : {"StatusNotifierHostUnregistered", "StatusNotifierItemRegistered",
+                               "StatusNotifierItemUnregistered"}) {
+        m_bus.connect(WatcherService(), path, WatcherService(), QString::fromLatin1(signal), this,
+                      SLOT(OnItemsChanged()));
     }
-    const QStringList items = ToStringList(WatcherProperty(m_bus, "RegisteredStatusNotifierItems"));
-    // Qt registers its item from a bus connection of its own: the item is ours
-    // when its service belongs to this process.
-    const auto self = static_cast<uint>(QCoreApplication::applicationPid());
-    for (const QString& item : items) {
-        // A bare path names no service we can check.
-        const QString service = ItemService(item);
-        if (service.isEmpty()) {
-            continue;
+    // Who owns the watcher's name now; a change the bus announces meanwhile is newer.
+    QDBusMessage owner = BusDaemonCall("GetNameOwner");
+    owner << WatcherService();
+    OnReply<QString>(m_bus.asyncCall(owner), this, [this](const QDBusPendingReply<QString>& reply) {
+        if (!m_ownerKnown) {
+            OnWatcherOwner(reply.isValid() ? reply.value() : QString());
         }
-        const QDBusReply<uint> pid = m_bus.interface()->servicePid(service);
-        if (pid.isValid() && pid.value() == self) {
-            return true;
-        }
-    }
-    return false;
+    });
 }
 
-void TrayHostWatcher::OnHostRegistered() {
-    Q_EMIT statusNotifierHostAppeared();
+bool TrayHostWatcher::StatusNotifierWatcherPending() const {
+    return !m_ownerKnown || (!m_owner.isEmpty() && m_answeredOwner != m_owner);
+}
+
+void TrayHostWatcher::AskWatcher(std::chrono::milliseconds patience,
+                                 std::function<void(std::optional<WatcherAnswer>)> answer) {
+    AskWatcherOnce(m_bus, static_cast<int>(patience.count()), this,
+                   [this, owner = m_owner, answer = std::move(answer)](std::optional<WatcherAnswer> said) {
+                       if (said) {
+                           Apply(owner, *said);
+                       }
+                       answer(said);
+                   });
+}
+
+void TrayHostWatcher::Refresh() {
+    if (!m_bus.isConnected()) {
+        return;
+    }
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshing = true;
+    AskWatcherOnce(m_bus, -1, this, [this, owner = m_owner](std::optional<WatcherAnswer> said) {
+        m_refreshing = false;
+        if (said) {
+            Apply(owner, *said);
+        }
+        if (std::exchange(m_refreshAgain, false)) {
+            Refresh();
+        }
+    });
+}
+
+void TrayHostWatcher::OnWatcherOwner(const QString& owner) {
+    const bool wasKnown = std::exchange(m_ownerKnown, true);
+    if (wasKnown && owner == m_owner) {
+        return;
+    }
+    m_owner = owner;
+    if (owner.isEmpty()) {
+        m_answeredOwner.clear();
+        m_answer = {};
+    } else {
+        Refresh();
+    }
     Q_EMIT hostsChanged();
 }
 
-void TrayHostWatcher::OnItemsChanged() { Q_EMIT hostsChanged(); }
+void TrayHostWatcher::Apply(const QString& owner, const WatcherAnswer& answer) {
+    if (owner != m_owner) {
+        return;  // the name changed hands meanwhile: the new owner is being asked
+    }
+    const bool hadHost = m_answeredOwner == owner && m_answer.hostRegistered;
+    const bool changed = m_answeredOwner != owner || m_answer.hostRegistered != answer.hostRegistered ||
+                         m_answer.ownItemListed != answer.ownItemListed;
+    m_answeredOwner = owner;
+    m_answer = answer;
+    if (answer.hostRegistered && (std::exchange(m_hostAppearedPending, false) || !hadHost)) {
+        Q_EMIT statusNotifierHostAppeared();
+    }
+    if (changed) {
+        Q_EMIT hostsChanged();
+    }
+}
+
+void TrayHostWatcher::OnHostRegistered() {
+    m_hostAppearedPending = true;
+    Refresh();
+}
+
+void TrayHostWatcher::OnItemsChanged() { Refresh(); }
 
 void TrayHostWatcher::OnXEmbedOwner(std::uint32_t owner) {
     if (owner != 0) {

@@ -81,7 +81,9 @@ public:
     // Takes the main window off the screen and off the taskbar, after an outline of
     // it has moved towards the tray (when the animation setting is on or force is
     // nonzero). Only while a tray host shows our icon: otherwise nothing could
-    // bring the window back, and it is minimised the ordinary way instead.
+    // bring the window back, and it is minimised the ordinary way instead (also
+    // when the desktop does not say in good time). Decided once the desktop has
+    // answered, which may be a moment after the call.
     static void HideToTray(ITrayShell& shell, int force);
     // The reverse: an outline from the tray to the window (same test), then the
     // window shown, repainted, raised and active.

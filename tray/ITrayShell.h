@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "tray/AppBarPosition.h"
@@ -50,9 +51,14 @@ public:
     virtual bool ModifyNotifyIcon(const NotifyIconData& record) = 0;
     // Takes the icon off the desktop. False when none was held.
     virtual bool DeleteNotifyIcon(const NotifyIconData& record) = 0;
-    // A tray host shows the icon right now (a StatusNotifierWatcher registered
-    // it, or an XEmbed tray manager holds it).
+    // A tray host shows the icon, as the desktop last told (a StatusNotifierWatcher
+    // registered it, or an XEmbed tray manager holds it). Never waits on the desktop.
     virtual bool TrayIconShown() = 0;
+    // Asks the desktop whether a tray host shows the icon right now. `answer`
+    // runs once: at once where the desktop's own notices already tell, else on a
+    // later turn of the event loop; a desktop that does not answer in good time
+    // counts as showing no icon. A RestoreWindow drops answers still awaited.
+    virtual void AskTrayIconShown(std::function<void(bool shown)> answer) = 0;
 
     // ---- The menu and its commands
 

@@ -19,15 +19,18 @@ constexpr int kCornerHeight = 30;
 }  // namespace
 
 void CSystemTray::HideToTray(ITrayShell& shell, int force) {
-    if (!shell.TrayIconShown()) {
-        shell.MinimizeWindow();
-        return;
-    }
-    std::optional<ScreenRect> to;
-    if (AnimationRuns(shell, force)) {
-        to = FindTrayRect(shell);
-    }
-    shell.HideWindow(to);
+    // The window stays as it is until the desktop has answered.
+    shell.AskTrayIconShown([&shell, force](bool shown) {
+        if (!shown) {
+            shell.MinimizeWindow();
+            return;
+        }
+        std::optional<ScreenRect> to;
+        if (AnimationRuns(shell, force)) {
+            to = FindTrayRect(shell);
+        }
+        shell.HideWindow(to);
+    });
 }
 
 void CSystemTray::RestoreFromTray(ITrayShell& shell, int force) {

@@ -133,6 +133,7 @@ public:
     void PopUpMenu(const TrayMenu&) override {}
     void PostCommand(unsigned) override {}
     bool TrayIconShown() override { return trayIconShown; }
+    void AskTrayIconShown(std::function<void(bool)> answer) override { answer(trayIconShown); }
     void MinimizeWindow() override {
         if (window != nullptr) {
             log.emplace_back("Minimize");

@@ -1,9 +1,15 @@
-// Balloons in a headless desktop without a notification server: Qt's own
-// balloon beside an XEmbed icon; nothing (and a refusal) on StatusNotifierItem.
+// Balloons in a headless desktop (X11 or Wayland) without a notification
+// server: Qt's own balloon beside an XEmbed icon; beside a StatusNotifierItem
+// nothing at first, and the balloons reach a server that starts later.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -62,6 +68,9 @@ protected:
 std::unique_ptr<QApplication> NoNotificationServer::s_app;
 
 TEST_F(NoNotificationServer, QtDrawsTheBalloonBesideAnXEmbedIcon) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "XEmbed is an X11 tray";
+    }
     HostProcess host(HostProcess::Kind::XEmbedTrayer);
     ASSERT_TRUE(host.Start()) << host.Error().toStdString();
     QtTrayShell shell;
@@ -79,18 +88,48 @@ TEST_F(NoNotificationServer, QtDrawsTheBalloonBesideAnXEmbedIcon) {
     }));
 }
 
-TEST_F(NoNotificationServer, AStatusNotifierItemHasNoBalloonToShow) {
+// How many notifications the session's dunst shows; -1 when it does not answer.
+int DunstShows() {
+    QProcess count;
+    count.start(QStringLiteral("dunstctl"), {"count", "displayed"});
+    if (!count.waitForFinished(10000) || count.exitCode() != 0) {
+        return -1;
+    }
+    bool ok = false;
+    const int shown = QString::fromLatin1(count.readAllStandardOutput()).trimmed().toInt(&ok);
+    return ok ? shown : -1;
+}
+
+TEST_F(NoNotificationServer, ANotificationServerStartedAfterTheTrayGetsItsBalloons) {
+    // At login the notification daemon may come after us (a compositor's
+    // config starting it, say): the balloons must reach it once it runs.
     HostProcess host(HostProcess::Kind::StatusNotifierWatcher);
     ASSERT_TRUE(host.Start()) << host.Error().toStdString();
     QtTrayShell shell;
     CSystemTray tray(shell);
+    EXPECT_EQ(tray.BalloonCapable(), 1) << "balloons were written off because no server ran at the start";
     ASSERT_EQ(Create(tray, shell), 1);  // the icon itself is fine
     ASSERT_TRUE(WaitFor([&] {
         const NotifyIcon* icon = shell.Icon();
         return icon != nullptr && icon->OnHost();
     }));
-    EXPECT_EQ(tray.PopupBalloon("Velmora Chime", std::nullopt, 0, 10), 0);
-    EXPECT_EQ(VisibleQtBalloon(), nullptr);
+    tray.PopupBalloon("Velmora Chime", std::nullopt, 0, 10);
+    Settle(300);
+    EXPECT_EQ(VisibleQtBalloon(), nullptr) << "Qt has no balloon of its own beside a StatusNotifierItem";
+
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QProcess dunst;
+    dunst.start(QStringLiteral("dunst"), {"-config", config.filePath(QStringLiteral("none"))});
+    ASSERT_TRUE(dunst.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([] {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.Notifications")).value();
+    })) << "dunst did not start";
+    EXPECT_EQ(tray.PopupBalloon("Velmora Chime", std::nullopt, 0, 10), 1);
+    EXPECT_TRUE(WaitFor([] { return DunstShows() >= 1; })) << "the balloon did not reach the server";
+    dunst.terminate();
+    dunst.waitForFinished(10000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ public:
     bool acceptDelete = true;
     bool animationEnabled = true;
     bool iconShown = true;  // a tray host shows the icon
+    bool deferAnswers = false;  // AskTrayIconShown is answered by AnswerNow()
     std::optional<unsigned> pickedCommand;  // what the user picks in a popup
     std::optional<ScreenRect> iconRect;     // where the host says the icon is
     std::optional<AppBarPosition> appBar;
@@ -37,6 +39,7 @@ public:
     std::vector<TrayMenu> announcedMenus;  // SetHostMenu, kept out of the log
     std::vector<unsigned> commands;        // posted to the main window
     ITrayEvents* events = nullptr;
+    std::vector<std::function<void(bool)>> pendingAnswers;
 
     static std::string Name(const ScreenRect& r) {
         return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
@@ -59,6 +62,22 @@ public:
     bool ModifyNotifyIcon(const NotifyIconData& record) override { return Icon("Modify", record, acceptModify); }
     bool DeleteNotifyIcon(const NotifyIconData& record) override { return Icon("Delete", record, acceptDelete); }
     bool TrayIconShown() override { return iconShown; }
+    void AskTrayIconShown(std::function<void(bool)> answer) override {
+        log.emplace_back("AskTrayIconShown");
+        if (deferAnswers) {
+            pendingAnswers.push_back(std::move(answer));
+        } else {
+            answer(iconShown);
+        }
+    }
+    // The desktop answers the questions still open, with iconShown.
+    void AnswerNow() {
+        auto answers = std::move(pendingAnswers);
+        pendingAnswers.clear();
+        for (auto& answer : answers) {
+            answer(iconShown);
+        }
+    }
     void SetHostMenu(const TrayMenu& menu) override { announcedMenus.push_back(menu); }
     void PopUpMenu(const TrayMenu& menu) override {
         log.emplace_back("PopUpMenu");

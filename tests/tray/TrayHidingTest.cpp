@@ -86,7 +86,29 @@ TEST_F(TrayHidingTest, WithoutAHostShowingTheIconTheWindowIsMinimisedNotHidden) 
         FakeTrayShell local;
         local.iconShown = false;
         CSystemTray::HideToTray(local, force);
-        EXPECT_EQ(local.log, Log{"MinimizeWindow"});
+        EXPECT_EQ(local.log, (Log{"AskTrayIconShown", "MinimizeWindow"}));
+    }
+}
+
+TEST_F(TrayHidingTest, TheWindowWaitsForTheDesktopsAnswerAndFollowsIt) {
+    // A tray host that answers late (busy, or stopped and counted as showing
+    // nothing) leaves the window as it is until the answer is in.
+    struct Case {
+        const char* name;
+        bool shown;
+        const char* action;
+    };
+    for (const Case& c : {Case{"the host shows the icon", true, "HideWindow"},
+                          Case{"no host shows it, or none answered", false, "MinimizeWindow"}}) {
+        SCOPED_TRACE(c.name);
+        FakeTrayShell local;
+        local.animationEnabled = false;
+        local.deferAnswers = true;
+        CSystemTray::HideToTray(local, 0);
+        EXPECT_EQ(local.log, Log{"AskTrayIconShown"}) << "the window was acted on before the answer";
+        local.iconShown = c.shown;
+        local.AnswerNow();
+        EXPECT_EQ(local.log.back(), c.action);
     }
 }
 
