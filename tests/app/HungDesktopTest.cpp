@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "tests/desktop/DunstCount.h"
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
@@ -30,6 +31,7 @@
 namespace velmora {
 namespace {
 
+using testdesktop::DunstShows;
 using testdesktop::EntryWithLabel;
 using testdesktop::HostProcess;
 using testdesktop::Settle;
@@ -72,18 +74,6 @@ private:
 
 const QString kWatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kNotificationsName = QStringLiteral("org.freedesktop.Notifications");
-
-// How many notifications the session's dunst shows; -1 when it does not answer.
-int DunstShows() {
-    QProcess count;
-    count.start(QStringLiteral("dunstctl"), {"count", "displayed"});
-    if (!count.waitForFinished(10000) || count.exitCode() != 0) {
-        return -1;
-    }
-    bool ok = false;
-    const int shown = QString::fromLatin1(count.readAllStandardOutput()).trimmed().toInt(&ok);
-    return ok ? shown : -1;
-}
 
 // How the window manager holds a window: ICCCM's WM_STATE ("Normal", "Iconic",
 // "Withdrawn") and whether it is on the screen.

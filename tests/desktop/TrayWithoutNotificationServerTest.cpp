@@ -17,6 +17,7 @@
 #include "platform/NotifyIcon.h"
 #include "platform/QtTrayShell.h"
 #include "res/ResourceIds.h"
+#include "tests/desktop/DunstCount.h"
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/WaitFor.h"
 #include "tray/CSystemTray.h"
@@ -86,18 +87,6 @@ TEST_F(NoNotificationServer, QtDrawsTheBalloonBesideAnXEmbedIcon) {
         const QWidget* balloon = VisibleQtBalloon();
         return balloon != nullptr && TextsOf(balloon).contains(QStringLiteral("Velmora Chime"));
     }));
-}
-
-// How many notifications the session's dunst shows; -1 when it does not answer.
-int DunstShows() {
-    QProcess count;
-    count.start(QStringLiteral("dunstctl"), {"count", "displayed"});
-    if (!count.waitForFinished(10000) || count.exitCode() != 0) {
-        return -1;
-    }
-    bool ok = false;
-    const int shown = QString::fromLatin1(count.readAllStandardOutput()).trimmed().toInt(&ok);
-    return ok ? shown : -1;
 }
 
 TEST_F(NoNotificationServer, ANotificationServerStartedAfterTheTrayGetsItsBalloons) {
