@@ -4,6 +4,8 @@
 // settings folder and one timer per folder for our entries' starts, and how
 // the desktop knows the program (window class, notifications); a hidden start with a tray host that answers at once, late or never, and
 // under a window manager without any tray.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -416,6 +418,27 @@ TEST_F(ProgramInSession, ASingleInstanceStartHandsOverToTheFoldersTimer) {
     testdesktop::Settle(1000);
     EXPECT_TRUE(next.Running());
     EXPECT_EQ(QDir(first).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// The folder's timer hangs (stopped, as a debugger or a frozen machine holds it):
+// a --single-instance start gives up on it after D-Bus's wait, with one line
+// and status 1; a plain start does not wait on it at all.
+TEST_F(ProgramInSession, AHungTimerHoldsUpOnlyASingleInstanceStart) {
+    Timer hung(Path(QStringLiteral("hung")), m_environment);
+    ASSERT_TRUE(hung.Start());
+    ASSERT_FALSE(hung.Window().isEmpty());
+    ASSERT_EQ(::kill(static_cast<pid_t>(hung.Process().processId()), SIGSTOP), 0);
+
+    const ToolResult single = hung.RunAgain({"--single-instance"});
+    EXPECT_EQ(single.exitCode, 1) << single.err.toStdString();
+    EXPECT_EQ(Lines(single.err).size(), 1) << single.err.toStdString();
+    EXPECT_TRUE(single.err.contains(QLatin1String("does not answer"))) << single.err.toStdString();
+
+    Timer plain(hung.Folder(), m_environment);
+    ASSERT_TRUE(plain.Start());
+    EXPECT_FALSE(plain.Window().isEmpty()) << "a plain start waited on the hung timer";
+    EXPECT_TRUE(plain.Running());
+    ::kill(static_cast<pid_t>(hung.Process().processId()), SIGCONT);
 }
 
 TEST_F(ProgramInSession, TwoStartsAtTheSameInstantGiveOneTimerOnlyWhenAskedTo) {
