@@ -69,7 +69,8 @@ TEST(AutostartEntry, IsValidAndRunsItsLauncherHiddenWhateverItsPath) {
         for (int i = 0; i < 200 && ReadFile(record).isEmpty(); ++i) {
             QThread::msleep(25);
         }
-        EXPECT_EQ(ReadFile(record).toStdString(), "--hidden\n--single-instance\n") << ReadFile(entry.File()).toStdString();
+        EXPECT_EQ(ReadFile(record).toStdString(), "--hidden\n--single-instance\n")
+            << ReadFile(entry.File()).toStdString();
     }
 }
 

@@ -86,9 +86,9 @@ protected:
 
 TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     ASSERT_FALSE(qgetenv("PULSE_SERVER").isEmpty()) << "run with headless-desktop.sh --sound";
-    ASSERT_EQ(QProcess::execute(QStringLiteral("sox"), {"-n", "-t", "wav", "-r", "16000", "-c", "1",
-                                                        "-b", "16", FilePath("Chime_Sound"), "synth", "0.8", "sine", "880",
-                                                        "vol", "0.5"}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sox"), {"-n", "-t", "wav", "-r", "16000", "-c", "1", "-b", "16",
+                                                        FilePath("Chime_Sound"), "synth", "0.8", "sine", "880", "vol",
+                                                        "0.5"}),
               0);
     HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
     ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();

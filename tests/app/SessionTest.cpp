@@ -2,8 +2,9 @@
 // headless-desktop.sh): "Start at Login" in the window menu and the autostart
 // entry run as the session runs it, a hidden start, two timers sharing a
 // settings folder and one timer per folder for our entries' starts, and how
-// the desktop knows the program (window class, notifications); a hidden start with a tray host that answers at once, late or never, and
-// under a window manager without any tray.
+// the desktop knows the program (window class, notifications); a hidden start
+// with a tray host that answers at once, late or never, and under a window
+// manager without any tray.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -508,8 +509,9 @@ std::string SavedValues(const QByteArray& bytes) {
         }
         values.insert(line.left(equals), line.mid(equals + 1));
     }
-    const bool tenValues = values.size() == keys.size() &&
-                           std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return values.contains(key); });
+    const bool tenValues =
+        values.size() == keys.size() &&
+        std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return values.contains(key); });
     if (!tenValues) {
         return "not the ten values: " + bytes.toStdString();
     }
