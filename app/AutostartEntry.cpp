@@ -87,7 +87,7 @@ QString AutostartEntry::Contents() const {
                "Name=Velmora Timer\n"
                "Comment=Chimes at random moments of the day\n"
                "Icon=velmora-timer\n"
-               "Exec=%1 --hidden\n"
+               "Exec=%1 --hidden --single-instance\n"
                "TryExec=%2\n"
                "Terminal=false\n")
         .arg(ExecArgument(m_launcher), EscapeValue(m_launcher));

@@ -5,7 +5,8 @@ namespace velmora {
 
 // The program's entry in the session's XDG autostart folder: while it is
 // there, the session starts the timer hidden at login through the launcher,
-// the way the menu entry starts it.
+// the way the menu entry starts it: with --single-instance, so that a second
+// launch finds the folder's timer and leaves it as it is.
 class AutostartEntry {
 public:
     // file: the entry's path; launcher: the program that starts the timer in its

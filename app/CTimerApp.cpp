@@ -30,15 +30,22 @@ namespace {
 // notifications.
 constexpr auto kDesktopFileName = "io.github.velmora.Timer";
 
-// The one line of a start that handed over to the folder's running timer.
-void ReportHandedOver(const QString& folder, const std::string& argumentText) {
+// The one line of a --single-instance start that handed over to the folder's
+// running timer: brought to the front, or (a hidden start) left as it was.
+void ReportHandedOver(const QString& folder, const std::string& argumentText, bool broughtForward) {
     std::fflush(stdout);
-    std::string line = "velmora-timer: a timer already runs in " + folder.toStdString() +
-                       "; its window was brought to the front";
+    QString line = broughtForward
+                       ? QCoreApplication::translate("CTimerApp",
+                                                     "velmora-timer: a timer already runs in %1; its window was "
+                                                     "brought to the front")
+                       : QCoreApplication::translate("CTimerApp",
+                                                     "velmora-timer: a timer already runs in %1; it was left as it is");
+    line = line.arg(folder);
     if (!argumentText.empty()) {
-        line += " (the parameters \"" + argumentText + "\" were not applied to it)";
+        line += QCoreApplication::translate("CTimerApp", " (the parameters \"%1\" were not applied to it)")
+                    .arg(QString::fromStdString(argumentText));
     }
-    std::fprintf(stderr, "%s.\n", line.c_str());
+    std::fprintf(stderr, "%s.\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -80,17 +87,23 @@ int CTimerApp::Run(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora-timer"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 
-    // One timer per settings folder.
+    // The folder's timer: every start asks for the folder's name, so that a
+    // --single-instance start (the menu and autostart entries) finds it; only
+    // such a start hands over instead of running beside it.
     const QString folder = CanonicalWorkingFolder();
     SingleInstance instance(QDBusConnection::sessionBus(), folder);
-    switch (folder.isEmpty() ? SingleInstance::Claim::NoBus : instance.ClaimFolder()) {
+    const SingleInstance::WhenTaken whenTaken = !options.singleInstance ? SingleInstance::WhenTaken::RunBeside
+                                                : options.hidden       ? SingleInstance::WhenTaken::LeaveAsItIs
+                                                                       : SingleInstance::WhenTaken::BringForward;
+    switch (folder.isEmpty() ? SingleInstance::Claim::NoBus : instance.ClaimFolder(whenTaken)) {
         case SingleInstance::Claim::HandedOver:
-            ReportHandedOver(folder, argumentText);
+            ReportHandedOver(folder, argumentText, whenTaken == SingleInstance::WhenTaken::BringForward);
             return 0;
         case SingleInstance::Claim::NoAnswer:
             ReportNoAnswer(folder);
             return 1;
         case SingleInstance::Claim::Owner:
+        case SingleInstance::Claim::Beside:
         case SingleInstance::Claim::NoBus:
             break;
     }
@@ -129,7 +142,7 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     });
     QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    // A later start in the same folder asks for the window.
+    // A later --single-instance start in the same folder asks for the window.
     QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, [&dialog] { dialog.BringToFront(); });
 
     if (options.hidden) {

@@ -12,9 +12,12 @@ struct LongOptions {
     Request request = Request::Run;
     // --hidden: start with the window hidden in the tray.
     bool hidden = false;
+    // --single-instance: if a timer already runs in this folder, hand over to
+    // it instead of starting another (our menu and autostart entries ask so).
+    bool singleInstance = false;
 };
 
-// Reads and removes --help, --version and --hidden from argv[1..argc-1],
+// Reads and removes --help, --version, --hidden and --single-instance from argv[1..argc-1],
 // anywhere on the line and as often as given; argc shrinks accordingly and
 // argv[argc] stays a null pointer.
 LongOptions TakeLongOptions(int& argc, char** argv);

@@ -12,7 +12,7 @@ namespace {
 constexpr auto kObjectPath = "/io/github/velmora/Timer/Instance";
 constexpr auto kInterface = "io.github.velmora.Timer.Instance";
 // A folder's owner that vanishes between our request and our call leaves the
-// name free: try again. More than a few rounds means something else is wrong.
+// name free or to the next timer queued for it: try again. More than a few rounds means something else is wrong.
 constexpr int kClaimRounds = 5;
 
 }  // namespace
@@ -29,7 +29,7 @@ QString CanonicalWorkingFolder() { return QDir::current().canonicalPath(); }
 SingleInstance::SingleInstance(QDBusConnection bus, QString folder, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_busName(InstanceBusName(folder)) {}
 
-SingleInstance::Claim SingleInstance::ClaimFolder() {
+SingleInstance::Claim SingleInstance::ClaimFolder(WhenTaken whenTaken) {
     QDBusConnectionInterface* daemon = m_bus.isConnected() ? m_bus.interface() : nullptr;
     if (daemon == nullptr) {
         return Claim::NoBus;
@@ -37,6 +37,17 @@ SingleInstance::Claim SingleInstance::ClaimFolder() {
     // Callable before the name is ours, so that no start finds the name owned
     // but nobody answering.
     m_bus.registerObject(QString::fromLatin1(kObjectPath), this, QDBusConnection::ExportScriptableSlots);
+    if (whenTaken == WhenTaken::RunBeside) {
+        // Asks the bus only, never the owner: a hung owner does not hold this start up.
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = daemon->registerService(
+            m_busName, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+        if (!reply.isValid()) {
+            return Claim::NoBus;
+        }
+        return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::Owner : Claim::Beside;
+    }
+    const QString method =
+        whenTaken == WhenTaken::BringForward ? QStringLiteral("Activate") : QStringLiteral("Ping");
     for (int round = 0; round < kClaimRounds; ++round) {
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
             daemon->registerService(m_busName, QDBusConnectionInterface::DontQueueService,
@@ -47,20 +58,28 @@ SingleInstance::Claim SingleInstance::ClaimFolder() {
         if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             return Claim::Owner;
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(m_busName, QString::fromLatin1(kObjectPath),
-                                                           QString::fromLatin1(kInterface), QStringLiteral("Activate"));
-        call << QVariantMap();
+        // The owner by its own connection's name: when it ends while asked,
+        // the folder's name may already have passed to a timer queued for it.
+        const QDBusReply<QString> owner = daemon->serviceOwner(m_busName);
+        if (!owner.isValid()) {
+            continue;  // it ended before it was asked
+        }
+        QDBusMessage call = QDBusMessage::createMethodCall(owner.value(), QString::fromLatin1(kObjectPath),
+                                                           QString::fromLatin1(kInterface), method);
+        if (whenTaken == WhenTaken::BringForward) {
+            call << QVariantMap();
+        }
         const QDBusMessage answer = m_bus.call(call);
         if (answer.type() == QDBusMessage::ReplyMessage) {
             return Claim::HandedOver;
         }
-        // The owner ended before or while it was asked: the name is free again.
-        // No reply from an owner that still holds the name: it hangs.
+        // The owner ended before or while it was asked: ask again. No reply
+        // from an owner that is still there: it hangs.
         const QString error = answer.errorName();
         const bool ownerGone = error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
                                error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
                                (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") &&
-                                !daemon->isServiceRegistered(m_busName).value());
+                                !daemon->isServiceRegistered(owner.value()).value());
         if (!ownerGone) {
             return Claim::NoAnswer;
         }
@@ -69,5 +88,7 @@ SingleInstance::Claim SingleInstance::ClaimFolder() {
 }
 
 void SingleInstance::Activate(const QVariantMap&) { Q_EMIT activationRequested(); }
+
+void SingleInstance::Ping() {}
 
 }  // namespace velmora

@@ -6,32 +6,43 @@
 
 namespace velmora {
 
-// One timer per settings folder. The first start in a folder owns a name on
-// the session bus made from the folder's canonical path; a later start in the
-// same folder finds the name taken, asks its owner to bring its window to the
-// front and ends. The bus gives the name to exactly one of two simultaneous
-// starts, and takes it back when its owner ends in any way (kill -9 too), so
-// nothing is left behind in the folder.
+// The timer of a settings folder on the session bus. Every start in a folder
+// asks for a name made from the folder's canonical path: the first one gets
+// it, later plain starts wait in the bus's queue for it (and so become the
+// folder's timer when the first one ends) while they run beside it. A start
+// that asks to be the folder's only timer does not queue: it finds the
+// owner and hands over to it. The bus gives the name to exactly one of two
+// simultaneous starts, and takes it back when its owner ends in any way
+// (kill -9 too), so nothing is left behind in the folder.
 class SingleInstance : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.velmora.Timer.Instance")
 public:
     enum class Claim {
         Owner,       // this process is the folder's timer
-        HandedOver,  // the folder's timer was asked to come to the front
+        Beside,      // another timer owns the folder's name; this one runs beside it
+        HandedOver,  // the folder's timer was told (and answered)
         NoAnswer,    // the folder's timer holds the name but did not answer
         NoBus,       // no session bus: nothing can be told, the start goes on
+    };
+    // What a start does when the folder's name is taken.
+    enum class WhenTaken {
+        RunBeside,     // run anyway, queued for the name; never waits on the owner
+        BringForward,  // ask the owner to bring its window to the front, and end
+        LeaveAsItIs,   // only make sure the owner answers, and end
     };
 
     SingleInstance(QDBusConnection bus, QString folder, QObject* parent = nullptr);
 
-    // Takes the folder's name or hands over to its owner. Blocks until the bus
-    // (and, when handing over, the owner) has answered.
-    Claim ClaimFolder();
+    // Takes the folder's name, or does what `whenTaken` says. Blocks until the
+    // bus (and, when handing over, the owner) has answered.
+    Claim ClaimFolder(WhenTaken whenTaken);
 
 public Q_SLOTS:
-    // Called over the bus by a later start in the same folder.
+    // Called over the bus by a later start in the same folder that wants the window.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+    // Called over the bus by a later hidden start: answering is all it does.
+    Q_SCRIPTABLE void Ping();
 
 Q_SIGNALS:
     // A later start asked for the window.

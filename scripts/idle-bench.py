@@ -267,7 +267,8 @@ def inside(args):
     """One scenario in the desktop this process runs in; writes the figures as JSON."""
     tray = args.scenario.split("-")[1]
     hidden = args.scenario.startswith("hidden")
-    # One folder per program: the program runs one timer per settings folder.
+    # One folder per program: each keeps its own settings, and a build from before
+    # plain starts ran side by side hands over to a timer already in its folder.
     parent = tempfile.mkdtemp(prefix="velmora-idle-")
     atexit.register(shutil.rmtree, parent, True)
     folders = {}

@@ -1,7 +1,8 @@
 // The autostart entry as the session reads it: valid for desktop-file-validate,
 // its command run by GLib's launcher (what GNOME's session uses) reaches the
-// launcher with --hidden whatever characters the launcher's path holds, and the
-// entry counts as on only while the session would start it.
+// launcher with --hidden --single-instance whatever characters the launcher's
+// path holds (so that a second launch hands over to the timer the first one
+// started), and the entry counts as on only while the session would start it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -68,7 +69,8 @@ TEST(AutostartEntry, IsValidAndRunsItsLauncherHiddenWhateverItsPath) {
         for (int i = 0; i < 200 && ReadFile(record).isEmpty(); ++i) {
             QThread::msleep(25);
         }
-        EXPECT_EQ(ReadFile(record).toStdString(), "--hidden\n") << ReadFile(entry.File()).toStdString();
+        EXPECT_EQ(ReadFile(record).toStdString(), "--hidden\n--single-instance\n")
+            << ReadFile(entry.File()).toStdString();
     }
 }
 

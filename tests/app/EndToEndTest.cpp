@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +22,8 @@
 
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/NotifyRecorder.h"
+#include "tests/desktop/ProgramInFolder.h"
+#include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/desktop/XWindowProbe.h"
@@ -33,22 +34,13 @@ namespace {
 using testdesktop::HostProcess;
 using testdesktop::NotifyRecorder;
 using testdesktop::RecordedNotify;
+using testdesktop::RunTool;
 using testdesktop::SniProbe;
+using testdesktop::VisibleMainWindows;
 using testdesktop::WaitFor;
 
 // Runs a command to its end; its standard output.
-QString Output(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// The program's visible top-level windows titled "Velmora Timer".
-QStringList VisibleMainWindows() {
-    return Output(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Velmora Timer$"})
-        .split('\n', Qt::SkipEmptyParts);
-}
+QString Output(const QString& program, const QStringList& arguments) { return RunTool(program, arguments).out; }
 
 // A time zone in which it is now about noon, inside the default chime window (8 AM to 6 PM).
 QString NoonTimeZone() {
@@ -68,52 +60,35 @@ int Peak(const QByteArray& raw) {
     return peak;
 }
 
-class ProgramOnDesktop : public ::testing::Test {
+class ProgramOnDesktop : public testdesktop::ProgramInFolderTest<> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "app_desktop_tests";
-        static char* argv[] = {name, nullptr};
-        s_app = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { s_app.reset(); }
-
     void SetUp() override {
-        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    void TearDown() override {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(10000);
-        }
+        ProgramInFolderTest::SetUp();
+        m_environment.insert(QStringLiteral("TZ"), NoonTimeZone());
+        m_folder = Path(QStringLiteral("timer"));
     }
 
     void StartProgram(const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TZ"), NoonTimeZone());
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        m_program.setProcessEnvironment(environment);
-        m_program.setWorkingDirectory(m_dir.path());
-        m_program.start(QStringLiteral(VELMORA_TIMER_BINARY), arguments);
-        ASSERT_TRUE(m_program.waitForStarted(30000));
+        m_program = std::make_unique<testdesktop::ProgramInFolder>(QStringList{QStringLiteral(VELMORA_TIMER_BINARY)},
+                                                                   m_folder, m_environment);
+        ASSERT_TRUE(m_program->Start(arguments));
     }
+    QProcess& Program() { return m_program->Process(); }
+    QString FilePath(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
     QString SettingsText() const {
-        QFile file(m_dir.filePath(QStringLiteral("settings.ini")));
+        QFile file(FilePath(QStringLiteral("settings.ini")));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    static std::unique_ptr<QApplication> s_app;
-    QTemporaryDir m_dir;
-    QProcess m_program;
+    QString m_folder;
+    std::unique_ptr<testdesktop::ProgramInFolder> m_program;
 };
-std::unique_ptr<QApplication> ProgramOnDesktop::s_app;
 
 TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     ASSERT_FALSE(qgetenv("PULSE_SERVER").isEmpty()) << "run with headless-desktop.sh --sound";
-    ASSERT_EQ(QProcess::execute(QStringLiteral("sox"), {"-n", "-t", "wav", "-r", "16000", "-c", "1",
-                                                        "-b", "16", m_dir.filePath("Chime_Sound"), "synth", "0.8", "sine", "880",
-                                                        "vol", "0.5"}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sox"), {"-n", "-t", "wav", "-r", "16000", "-c", "1", "-b", "16",
+                                                        FilePath("Chime_Sound"), "synth", "0.8", "sine", "880", "vol",
+                                                        "0.5"}),
               0);
     HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
     ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
@@ -129,7 +104,7 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     // The accepted command line, on standard output.
     QByteArray listing;
     WaitFor([&] {
-        listing += m_program.readAllStandardOutput();
+        listing += Program().readAllStandardOutput();
         return listing.count('\n') >= 2;
     });
     EXPECT_EQ(listing.toStdString(), "-min_min => 0\n-max_min => 1\n");
@@ -189,17 +164,17 @@ TEST_F(ProgramOnDesktop, ChimesAndObeysTheStatusNotifierMenu) {
     ASSERT_TRUE(click("Minimize"));
     EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().isEmpty(); }));
     testdesktop::Settle(1500);
-    EXPECT_EQ(m_program.state(), QProcess::Running) << "hiding into the tray ended the program";
+    EXPECT_EQ(Program().state(), QProcess::Running) << "hiding into the tray ended the program";
     ASSERT_TRUE(click("Maximize"));
     EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
 
     // Exit: status 0, and the item leaves the watcher.
     ASSERT_TRUE(click("Exit"));
-    ASSERT_TRUE(m_program.waitForFinished(30000));
-    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_program.exitCode(), 0);
+    ASSERT_TRUE(Program().waitForFinished(30000));
+    EXPECT_EQ(Program().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Program().exitCode(), 0);
     EXPECT_TRUE(WaitFor([&] { return probe.Items().isEmpty(); }));
-    EXPECT_EQ(QString::fromLocal8Bit(m_program.readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(Program().readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
 }
 
 // "Next Chime in 01:02:03. ..." as seconds; -1 for any other text.
@@ -234,7 +209,7 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
     // The test is the other program: it takes the lock itself, so the moment it
     // lets go is known exactly (a child's end is only seen at the next event loop
     // pass, by which time the program may rightly have saved).
-    QFile holder(m_dir.filePath(QStringLiteral("settings.ini.lock")));
+    QFile holder(FilePath(QStringLiteral("settings.ini.lock")));
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
     ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0) << "the program held the lock before any change";
     QElapsedTimer clock;
@@ -311,7 +286,7 @@ TEST_F(ProgramOnDesktop, TypingWhileAnotherProgramHoldsTheLockNeitherFreezesNorL
     EXPECT_LE(lost, 1) << "countdown seconds skipped while the lock was held";
     EXPECT_LT(longestAnswer, 2500) << "the window stopped answering while the lock was held";
     EXPECT_LT(savedAt - released, 1000) << "the change reached the file late after the lock was let go";
-    EXPECT_EQ(m_program.state(), QProcess::Running);
+    EXPECT_EQ(Program().state(), QProcess::Running);
 }
 
 // Minimize from the window menu, as the user picks it: a right-click on the
@@ -358,10 +333,10 @@ TEST_F(ProgramOnDesktop, NeverLosesItsWindowWhateverTheTrayHostDoes) {
             PickWindowMenuMinimize(VisibleMainWindows().first());
             EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().isEmpty(); })) << "not hidden after the host came back";
         }
-        EXPECT_EQ(m_program.state(), QProcess::Running);
-        m_program.terminate();
-        m_program.waitForFinished(30000);
-        EXPECT_EQ(QString::fromLocal8Bit(m_program.readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
+        EXPECT_EQ(Program().state(), QProcess::Running);
+        Program().terminate();
+        Program().waitForFinished(30000);
+        EXPECT_EQ(QString::fromLocal8Bit(Program().readAllStandardError()).count("ERROR: AddressSanitizer"), 0);
     }
 }
 
@@ -385,8 +360,8 @@ TEST_F(ProgramOnDesktop, EmbedsItsIconInAnXEmbedTray) {
     const QStringList windows = VisibleMainWindows();
     ASSERT_EQ(windows.size(), 1);
     Output(QStringLiteral("xdotool"), {"key", "--window", windows.first(), "Escape"});
-    ASSERT_TRUE(m_program.waitForFinished(30000));
-    EXPECT_EQ(m_program.exitCode(), 0);
+    ASSERT_TRUE(Program().waitForFinished(30000));
+    EXPECT_EQ(Program().exitCode(), 0);
     EXPECT_FALSE(embedded());
 }
 

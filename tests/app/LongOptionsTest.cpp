@@ -17,6 +17,7 @@ TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
         Request request;
         bool hidden;
         std::vector<std::string> left;
+        bool singleInstance = false;
     };
     const Case cases[] = {
         {{}, Request::Run, false, {}},
@@ -33,6 +34,14 @@ TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
          {"--hide", "--HELP", "-help", "-hidden", "--version=2", "--"}},
         // A Qt option's value is left alone with its option.
         {{"-style", "fusion", "--hidden"}, Request::Run, true, {"-style", "fusion"}},
+        // The menu and autostart entries' own: anywhere, with or without --hidden.
+        {{"--single-instance"}, Request::Run, false, {}, true},
+        {{"-min_min", "5", "--single-instance", "--hidden"}, Request::Run, true, {"-min_min", "5"}, true},
+        {{"--single-instance", "--version"}, Request::Version, false, {}, true},
+        {{"--single", "--single_instance", "-single-instance", "--Single-Instance"},
+         Request::Run,
+         false,
+         {"--single", "--single_instance", "-single-instance", "--Single-Instance"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> storage = c.arguments;
@@ -53,6 +62,7 @@ TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
         const std::string line = ::testing::PrintToString(c.arguments);
         EXPECT_EQ(options.request, c.request) << line;
         EXPECT_EQ(options.hidden, c.hidden) << line;
+        EXPECT_EQ(options.singleInstance, c.singleInstance) << line;
         EXPECT_EQ(left, c.left) << line;
         EXPECT_STREQ(argv[0], "velmora-timer") << line;
         EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr) << line;

@@ -1,75 +1,52 @@
 // The real program in a headless desktop session (run through
 // headless-desktop.sh): "Start at Login" in the window menu and the autostart
-// entry run as the session runs it, a hidden start, one timer per settings
-// folder, and how the desktop knows the program (window class, notifications);
-// a hidden start with a tray host that answers at once, late or never, and
-// under a window manager without any tray.
+// entry run as the session runs it, a hidden start, two timers sharing a
+// settings folder and one timer per folder for our entries' starts, and how
+// the desktop knows the program (window class, notifications); a hidden start
+// with a tray host that answers at once, late or never, and under a window
+// manager without any tray.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QMap>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/NotifyRecorder.h"
+#include "tests/desktop/ProgramInFolder.h"
+#include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/desktop/XWindowProbe.h"
+#include "tests/settings/ChildProcesses.h"
 
 namespace velmora {
 namespace {
 
 using testdesktop::HostProcess;
+using testdesktop::Lines;
 using testdesktop::NotifyRecorder;
 using testdesktop::RecordedNotify;
+using testdesktop::RunTool;
 using testdesktop::SniProbe;
+using testdesktop::ToolResult;
+using testdesktop::VisibleMainWindows;
+using testdesktop::VisibleMainWindowsOf;
 using testdesktop::WaitFor;
 using testdesktop::XAncestorNames;
-
-struct ToolResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs a command to its end.
-ToolResult RunTool(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-                   const QString& folder = QString()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!folder.isEmpty()) {
-        process.setWorkingDirectory(folder);
-    }
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
-
-// The visible main windows ("Velmora Timer") of a process.
-QStringList MainWindowsOf(qint64 pid) {
-    return Lines(RunTool(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
-                                                     "--name", "^Velmora Timer$"})
-                     .out);
-}
-QStringList AllMainWindows() {
-    return Lines(RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Velmora Timer$"}).out);
-}
 
 // The top-level windows from the bottom of the stack to its top (no window
 // manager: the program's windows are the root window's children, which
@@ -97,6 +74,25 @@ QString DesktopKey(const QString& file, const QString& key) {
         }
     }
     return QString();
+}
+
+// How many processes of this build (the program, or its launcher) have this
+// argument on their command line.
+int ProcessesWithArgument(const QString& argument) {
+    const QByteArray build = QFileInfo(QStringLiteral(VELMORA_TIMER_BINARY)).dir().absolutePath().toUtf8();
+    const QByteArray buildRoot = build.left(build.lastIndexOf('/') + 1);
+    int count = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid.toInt() <= 0 || !cmdline.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QList<QByteArray> words = cmdline.readAll().split('\0');
+        const bool ours = std::any_of(words.begin(), words.end(),
+                                      [&](const QByteArray& word) { return word.startsWith(buildRoot); });
+        count += ours && words.contains(argument.toUtf8()) ? 1 : 0;
+    }
+    return count;
 }
 
 // The main windows ("Velmora Timer") of a process, mapped or not.
@@ -216,69 +212,14 @@ bool ShownNormally(const QString& window) {
 }
 
 // The timer started as a user starts it, in a folder, in a home of the test's own.
-class Timer {
+class Timer : public testdesktop::ProgramInFolder {
 public:
     Timer(QString folder, QProcessEnvironment environment)
-        : m_folder(std::move(folder)), m_environment(std::move(environment)) {}
-    ~Timer() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
-
-    bool Start(const QStringList& arguments = {}) {
-        m_process.setProcessEnvironment(m_environment);
-        m_process.setWorkingDirectory(m_folder);
-        m_process.start(QStringLiteral(VELMORA_TIMER_BINARY), arguments);
-        return m_process.waitForStarted(30000);
-    }
-    // Its one visible main window, once there is one; empty otherwise.
-    QString Window() const {
-        QString window;
-        WaitFor([&] {
-            const QStringList windows = MainWindowsOf(m_process.processId());
-            window = windows.size() == 1 ? windows.first() : QString();
-            return !window.isEmpty();
-        });
-        return window;
-    }
-    bool Running() const { return m_process.state() != QProcess::NotRunning; }
-    QProcess& Process() { return m_process; }
-
-private:
-    QString m_folder;
-    QProcessEnvironment m_environment;
-    QProcess m_process;
+        : ProgramInFolder({QStringLiteral(VELMORA_TIMER_BINARY)}, std::move(folder), std::move(environment)) {}
 };
 
-class ProgramInSession : public ::testing::Test {
+class ProgramInSession : public testdesktop::ProgramInFolderTest<> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "app_session_tests";
-        static char* argv[] = {name, nullptr};
-        s_app = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { s_app.reset(); }
-
-    void SetUp() override {
-        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
-        ASSERT_TRUE(m_root.isValid());
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        m_environment.insert(QStringLiteral("HOME"), Path(QStringLiteral("home")));
-        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
-    }
-
-    // A folder under the test's own root, made when missing.
-    QString Path(const QString& name) const {
-        const QString path = m_root.filePath(name);
-        QDir().mkpath(path);
-        return QFileInfo(path).canonicalFilePath();
-    }
     QString AutostartFile() const { return m_root.filePath(QStringLiteral("config/autostart/velmora-timer.desktop")); }
 
     // Right-click on the dialog's background, then "Start at Login" by its mnemonic.
@@ -294,14 +235,9 @@ protected:
         return static_cast<int>(
             Lines(RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "velmora-timer"}).out)
                 .size()) -
-               static_cast<int>(AllMainWindows().size());
+               static_cast<int>(VisibleMainWindows().size());
     }
-
-    static std::unique_ptr<QApplication> s_app;
-    QTemporaryDir m_root;
-    QProcessEnvironment m_environment;
 };
-std::unique_ptr<QApplication> ProgramInSession::s_app;
 
 TEST_F(ProgramInSession, StartAtLoginWritesAnEntryThatStartsAHiddenTimer) {
     HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
@@ -363,16 +299,29 @@ TEST_F(ProgramInSession, StartAtLoginWritesAnEntryThatStartsAHiddenTimer) {
     EXPECT_EQ(balloon.hints.value(QStringLiteral("desktop-entry")), "io.github.velmora.Timer");
     EXPECT_EQ(balloon.body, "Right click For Options");
     testdesktop::Settle(1500);
-    EXPECT_EQ(AllMainWindows(), QStringList()) << "a hidden start showed its window";
+    EXPECT_EQ(VisibleMainWindows(), QStringList()) << "a hidden start showed its window";
 
-    // A second start in that folder brings the window back from the tray.
+    // The session launches the entry a second time: that start hands over to
+    // the running timer and leaves it as it is, hidden, with its one icon.
+    ASSERT_EQ(RunTool(QStringLiteral("gio"), {QStringLiteral("launch"), entry}, m_environment).exitCode, 0);
+    EXPECT_TRUE(WaitFor([] { return ProcessesWithArgument(QStringLiteral("--single-instance")) == 1; }))
+        << "the second launch kept running";
+    testdesktop::Settle(1500);
+    EXPECT_EQ(VisibleMainWindows(), QStringList()) << "a second hidden launch showed the window";
+    EXPECT_EQ(probe.Items(), QStringList{item});
+
+    // A start from the menu entry (its command passes --single-instance) brings
+    // the window back from the tray.
+    EXPECT_TRUE(DesktopKey(QStringLiteral(VELMORA_DESKTOP_FILE), QStringLiteral("Exec"))
+                    .endsWith(QLatin1String(" --single-instance")));
     const QString userFolder = Path(QStringLiteral("config/velmora-timer"));
-    const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {}, m_environment, userFolder);
+    const ToolResult second =
+        RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {"--single-instance"}, m_environment, userFolder);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(Lines(second.err).size(), 1) << second.err.toStdString();
     EXPECT_TRUE(second.err.contains(userFolder)) << second.err.toStdString();
-    EXPECT_TRUE(WaitFor([] { return AllMainWindows().size() == 1; }))
-        << "the hidden window did not come back: " << AllMainWindows().join(' ').toStdString();
+    EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }))
+        << "the hidden window did not come back: " << VisibleMainWindows().join(' ').toStdString();
 
     // Exit from the tray menu.
     for (const testdesktop::ExportedMenuEntry& menuEntry : probe.MenuLayout(item)) {
@@ -383,7 +332,13 @@ TEST_F(ProgramInSession, StartAtLoginWritesAnEntryThatStartsAHiddenTimer) {
     EXPECT_TRUE(WaitFor([&] { return probe.Items().isEmpty(); }));
 }
 
-TEST_F(ProgramInSession, OneTimerPerFolder) {
+// Whether a window lies above another in the stack.
+bool Above(const QString& window, const QString& other) {
+    const QStringList order = StackingOrder();
+    return order.indexOf(window) > order.indexOf(other);
+}
+
+TEST_F(ProgramInSession, ASingleInstanceStartHandsOverToTheFoldersTimer) {
     const QString first = Path(QStringLiteral("first"));
     Timer timer(first, m_environment);
     ASSERT_TRUE(timer.Start());
@@ -392,68 +347,257 @@ TEST_F(ProgramInSession, OneTimerPerFolder) {
 
     // Another folder, another timer; its window opens above the first one's.
     Timer other(Path(QStringLiteral("other")), m_environment);
-    ASSERT_TRUE(other.Start());
+    ASSERT_TRUE(other.Start({"--single-instance"}));
     const QString otherWindow = other.Window();
     ASSERT_FALSE(otherWindow.isEmpty());
-    ASSERT_GT(StackingOrder().indexOf(otherWindow), StackingOrder().indexOf(window));
+    ASSERT_TRUE(Above(otherWindow, window));
 
-    // A second start in the first folder: one line, status 0, the first window
-    // to the front, nothing applied or listed.
+    // A --single-instance start in the first folder: one line, status 0,
+    // nothing applied or listed; the first window comes to the front, or, for
+    // a hidden start (the autostart entry's), stays where it is.
     struct Case {
         QStringList arguments;
         bool mentionsParameters;
+        bool bringsForward;
     };
-    const Case cases[] = {{{}, false}, {{"-min_min", "5"}, true}, {{"--hidden"}, false}};
+    const Case cases[] = {
+        {{"--single-instance"}, false, true},
+        {{"-min_min", "5", "--single-instance"}, true, true},
+        {{"--hidden", "--single-instance"}, false, false},
+        {{"--single-instance", "-min_min", "5", "--hidden"}, true, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        if (StackingOrder().indexOf(window) > StackingOrder().indexOf(otherWindow)) {
+        if (Above(window, otherWindow)) {
             RunTool(QStringLiteral("xdotool"), {"windowraise", otherWindow});
-            ASSERT_TRUE(WaitFor([&] { return StackingOrder().indexOf(otherWindow) > StackingOrder().indexOf(window); }));
+            ASSERT_TRUE(WaitFor([&] { return Above(otherWindow, window); }));
         }
-        const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), c.arguments, m_environment, first);
+        const ToolResult second = timer.RunAgain(c.arguments);
         EXPECT_EQ(second.exitCode, 0);
         EXPECT_EQ(second.out, QString());
         ASSERT_EQ(Lines(second.err).size(), 1) << second.err.toStdString();
         EXPECT_TRUE(second.err.contains(first)) << second.err.toStdString();
         EXPECT_EQ(second.err.contains(QLatin1String("-min_min 5")), c.mentionsParameters) << second.err.toStdString();
-        EXPECT_TRUE(WaitFor([&] { return StackingOrder().indexOf(window) > StackingOrder().indexOf(otherWindow); }))
-            << "the first window did not come to the front";
+        if (c.bringsForward) {
+            EXPECT_TRUE(WaitFor([&] { return Above(window, otherWindow); }))
+                << "the first window did not come to the front";
+        } else {
+            testdesktop::Settle(1500);
+            EXPECT_TRUE(Above(otherWindow, window)) << "a hidden start brought the window forward";
+            EXPECT_EQ(VisibleMainWindowsOf(timer.Process().processId()), QStringList{window});
+        }
     }
     EXPECT_TRUE(timer.Running());
     EXPECT_TRUE(other.Running());
     EXPECT_FALSE(QFile::exists(first + QStringLiteral("/settings.ini")));
 
-    // A timer killed outright does not keep the next one from starting, and
-    // leaves nothing in its folder.
+    // A plain start there runs beside it, with a window of its own.
+    Timer beside(first, m_environment);
+    ASSERT_TRUE(beside.Start());
+    const QString besideWindow = beside.Window();
+    ASSERT_FALSE(besideWindow.isEmpty());
+    EXPECT_NE(besideWindow, window);
+
+    // The first timer killed outright: the folder's timer is now the one
+    // beside it, and a --single-instance start hands over to that one.
     timer.Process().kill();
     ASSERT_TRUE(timer.Process().waitForFinished(30000));
+    RunTool(QStringLiteral("xdotool"), {"windowraise", otherWindow});
+    ASSERT_TRUE(WaitFor([&] { return Above(otherWindow, besideWindow); }));
+    const ToolResult handedOver = beside.RunAgain({"--single-instance"});
+    EXPECT_EQ(handedOver.exitCode, 0) << handedOver.err.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return Above(besideWindow, otherWindow); }))
+        << "the remaining timer's window did not come to the front";
+
+    // With every timer of the folder gone, killed outright, a --single-instance
+    // start runs, and nothing was left in the folder.
+    beside.Process().kill();
+    ASSERT_TRUE(beside.Process().waitForFinished(30000));
     Timer next(first, m_environment);
-    ASSERT_TRUE(next.Start());
+    ASSERT_TRUE(next.Start({"--single-instance"}));
     EXPECT_FALSE(next.Window().isEmpty());
     testdesktop::Settle(1000);
     EXPECT_TRUE(next.Running());
     EXPECT_EQ(QDir(first).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
-TEST_F(ProgramInSession, TwoStartsAtTheSameInstantGiveOneTimer) {
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        const QString folder = Path(QStringLiteral("race%1").arg(round));
-        Timer a(folder, m_environment);
-        Timer b(folder, m_environment);
-        ASSERT_TRUE(a.Start());
-        ASSERT_TRUE(b.Start());
-        ASSERT_TRUE(WaitFor([&] { return !a.Running() || !b.Running(); }, 60000)) << "both kept running";
-        Timer& ended = a.Running() ? b : a;
-        Timer& running = a.Running() ? a : b;
-        EXPECT_EQ(ended.Process().exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(ended.Process().exitCode(), 0);
-        EXPECT_FALSE(running.Window().isEmpty());
-        EXPECT_EQ(AllMainWindows().size(), 1);
-        running.Process().kill();
-        running.Process().waitForFinished(30000);
-        WaitFor([] { return AllMainWindows().isEmpty(); });
+// The folder's timer hangs (stopped, as a debugger or a frozen machine holds it):
+// a --single-instance start gives up on it after D-Bus's wait, with one line
+// and status 1; a plain start does not wait on it at all.
+TEST_F(ProgramInSession, AHungTimerHoldsUpOnlyASingleInstanceStart) {
+    Timer hung(Path(QStringLiteral("hung")), m_environment);
+    ASSERT_TRUE(hung.Start());
+    ASSERT_FALSE(hung.Window().isEmpty());
+    ASSERT_EQ(::kill(static_cast<pid_t>(hung.Process().processId()), SIGSTOP), 0);
+
+    const ToolResult single = hung.RunAgain({"--single-instance"});
+    EXPECT_EQ(single.exitCode, 1) << single.err.toStdString();
+    EXPECT_EQ(Lines(single.err).size(), 1) << single.err.toStdString();
+    EXPECT_TRUE(single.err.contains(QLatin1String("does not answer"))) << single.err.toStdString();
+
+    Timer plain(hung.Folder(), m_environment);
+    ASSERT_TRUE(plain.Start());
+    EXPECT_FALSE(plain.Window().isEmpty()) << "a plain start waited on the hung timer";
+    EXPECT_TRUE(plain.Running());
+    ::kill(static_cast<pid_t>(hung.Process().processId()), SIGCONT);
+}
+
+TEST_F(ProgramInSession, TwoStartsAtTheSameInstantGiveOneTimerOnlyWhenAskedTo) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        int timers;
+        int rounds;
+    };
+    const Case cases[] = {
+        {"--single-instance", {"--single-instance"}, 1, 3},
+        {"plain starts", {}, 2, 1},
+    };
+    int folderNumber = 0;
+    for (const Case& c : cases) {
+        for (int round = 0; round < c.rounds; ++round) {
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+            const QString folder = Path(QStringLiteral("race%1").arg(folderNumber++));
+            Timer a(folder, m_environment);
+            Timer b(folder, m_environment);
+            testing::StartGate gate;
+            ASSERT_TRUE(gate.Ready());
+            a.StartBehind(gate, c.arguments);
+            b.StartBehind(gate, c.arguments);
+            gate.Open();
+            ASSERT_TRUE(a.Started());
+            ASSERT_TRUE(b.Started());
+            if (c.timers == 1) {
+                ASSERT_TRUE(WaitFor([&] { return !a.Running() || !b.Running(); }, 60000)) << "both kept running";
+                Timer& ended = a.Running() ? b : a;
+                Timer& running = a.Running() ? a : b;
+                EXPECT_EQ(ended.Process().exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(ended.Process().exitCode(), 0);
+                EXPECT_FALSE(running.Window().isEmpty());
+                EXPECT_EQ(VisibleMainWindows().size(), 1);
+            } else {
+                EXPECT_FALSE(a.Window().isEmpty());
+                EXPECT_FALSE(b.Window().isEmpty());
+                EXPECT_TRUE(a.Running());
+                EXPECT_TRUE(b.Running());
+                EXPECT_EQ(VisibleMainWindows().size(), 2);
+            }
+            for (Timer* timer : {&a, &b}) {
+                timer->Process().kill();
+                timer->Process().waitForFinished(30000);
+            }
+            WaitFor([] { return VisibleMainWindows().isEmpty(); });
+        }
     }
+}
+
+// What a settings file written only by saves holds: "MIN/MAX" (its min_min and
+// max_min) when it is one save's ten values, each once; else what is wrong.
+std::string SavedValues(const QByteArray& bytes) {
+    static const QStringList keys = {"min_min",    "max_min",   "enabled_chime", "show_tray_pops", "start_hour",
+                                     "start_min",  "end_hour",  "end_min",       "start_pm_check", "end_pm_check"};
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (lines.isEmpty() || lines.takeLast() != QString() || lines.isEmpty() ||
+        lines.takeFirst() != QLatin1String("[settings]")) {
+        return "not a saved file: " + bytes.toStdString();
+    }
+    QMap<QString, QString> values;
+    for (const QString& line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || values.contains(line.left(equals))) {
+            return "a stray or repeated line: " + bytes.toStdString();
+        }
+        values.insert(line.left(equals), line.mid(equals + 1));
+    }
+    const bool tenValues =
+        values.size() == keys.size() &&
+        std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return values.contains(key); });
+    if (!tenValues) {
+        return "not the ten values: " + bytes.toStdString();
+    }
+    return (values.value(QStringLiteral("min_min")) + QLatin1Char('/') + values.value(QStringLiteral("max_min")))
+        .toStdString();
+}
+
+// Two timers started plainly in one folder both run, each with its window and
+// tray icon, and share the folder's settings.ini: saves from both, as fast as
+// their tray menus take them, and timers killed right after a change, leave
+// one save's ten values whole every time, never a mix of the two.
+TEST_F(ProgramInSession, TwoPlainStartsInOneFolderRunTwoTimersSharingItsSettings) {
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+    const QString folder = Path(QStringLiteral("shared"));
+    // Each timer saves its own interval with every change.
+    const QStringList intervals[] = {{"-min_min", "3", "-max_min", "30"}, {"-min_min", "7", "-max_min", "70"}};
+    const std::string whole[] = {"3/30", "7/70"};
+    std::unique_ptr<Timer> timers[2];
+    for (int t = 0; t < 2; ++t) {
+        timers[t] = std::make_unique<Timer>(folder, m_environment);
+        ASSERT_TRUE(timers[t]->Start(intervals[t]));
+        EXPECT_FALSE(timers[t]->Window().isEmpty()) << "timer " << t << " shows no window";
+    }
+    EXPECT_EQ(VisibleMainWindows().size(), 2);
+    SniProbe probe;
+    ASSERT_TRUE(WaitFor([&] { return probe.Items().size() == 2; })) << "not two tray icons";
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/settings.ini")));
+
+    // The Disable entry of each timer's tray menu: every click is a change,
+    // saved with all ten values.
+    QFile settings(folder + QStringLiteral("/settings.ini"));
+    std::set<std::string> seen;
+    const auto checkFile = [&] {
+        if (!settings.open(QIODevice::ReadOnly)) {
+            return;
+        }
+        const std::string values = SavedValues(settings.readAll());
+        settings.close();
+        seen.insert(values);
+        EXPECT_TRUE(values == whole[0] || values == whole[1]) << values;
+    };
+    const auto itemOf = [&](int t) {
+        for (const QString& item : probe.Items()) {
+            QString service = item.section(QLatin1Char('/'), 0, 0);
+            if (service.endsWith(QLatin1Char('@'))) {
+                service.chop(1);
+            }
+            const QDBusReply<uint> owner = QDBusConnection::sessionBus().interface()->servicePid(service);
+            if (owner.isValid() && owner.value() == timers[t]->Process().processId()) {
+                return item;
+            }
+        }
+        return QString();
+    };
+    const auto clickDisable = [&](int t) {
+        const QString item = itemOf(t);
+        const int disable = testdesktop::EntryWithLabel(probe.MenuLayout(item), QStringLiteral("Disable"));
+        return !item.isEmpty() && disable >= 0 && probe.ClickMenuEntry(item, disable);
+    };
+    constexpr int kRounds = 3;
+    constexpr int kClicks = 15;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        for (int click = 0; click < kClicks; ++click) {
+            for (int t = 0; t < 2; ++t) {
+                EXPECT_TRUE(clickDisable(t)) << "timer " << t << "'s menu did not answer";
+                checkFile();
+            }
+        }
+        // One of them is killed right after a change, its save maybe under way,
+        // and started again.
+        const int killed = round % 2;
+        clickDisable(killed);
+        timers[killed]->Process().kill();
+        ASSERT_TRUE(timers[killed]->Process().waitForFinished(30000));
+        checkFile();
+        EXPECT_TRUE(timers[1 - killed]->Running());
+        timers[killed] = std::make_unique<Timer>(folder, m_environment);
+        ASSERT_TRUE(timers[killed]->Start(intervals[killed]));
+        ASSERT_TRUE(WaitFor([&] { return !itemOf(killed).isEmpty(); })) << "the restarted timer shows no icon";
+    }
+    testdesktop::Settle(1000);
+    checkFile();
+    // Both timers' saves reached the file.
+    EXPECT_EQ(seen.count(whole[0]) + seen.count(whole[1]), 2U) << "seen: " << seen.size();
 }
 
 TEST_F(ProgramInSession, HiddenStartHidesIntoATrayThatShowsTheIcon) {
@@ -516,11 +660,11 @@ TEST_F(ProgramInSession, HiddenStartHidesIntoATrayThatShowsTheIcon) {
         }
         testdesktop::Settle(1000);  // lets a wrongly shown window reach the X server
         const QStringList mappedWhileHidden = maps.Mapped();
-        EXPECT_EQ(MainWindowsOf(timer.Process().processId()), QStringList()) << "the window is on the screen";
+        EXPECT_EQ(VisibleMainWindowsOf(timer.Process().processId()), QStringList()) << "the window is on the screen";
 
-        // It comes up from the tray (a second start asks for it, as the tray menu's Maximize does),
-        // and that is the first time it is mapped.
-        const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {}, m_environment, folder);
+        // It comes up from the tray (a second start from the menu entry asks for it, as the tray
+        // menu's Maximize does), and that is the first time it is mapped.
+        const ToolResult second = timer.RunAgain({"--single-instance"});
         EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
         const QString window = timer.Window();
         ASSERT_FALSE(window.isEmpty()) << "the window did not come up from the tray";

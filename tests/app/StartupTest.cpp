@@ -173,8 +173,8 @@ TEST(Startup, HelpAndVersionPrintAndEndWithOrWithoutADesktop) {
             EXPECT_EQ(program.readAllStandardError().toStdString(), "");
             const std::string out = program.readAllStandardOutput().toStdString();
             if (c.help) {
-                for (const char* mention : {"-min_min", "-max_min", "--hidden", "--help", "--version", "settings.ini",
-                                            "Chime_Sound", "~/.config/velmora-timer"}) {
+                for (const char* mention : {"-min_min", "-max_min", "--hidden", "--single-instance", "--help",
+                                            "--version", "settings.ini", "Chime_Sound", "~/.config/velmora-timer"}) {
                     EXPECT_NE(out.find(mention), std::string::npos) << mention << " missing in:\n" << out;
                 }
             } else {

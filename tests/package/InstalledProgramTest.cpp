@@ -6,18 +6,18 @@
 // started from.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDBusArgument>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <memory>
 #include <ostream>
 
 #include "tests/desktop/HostProcess.h"
+#include "tests/desktop/ProgramInFolder.h"
+#include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 
@@ -26,17 +26,10 @@ namespace {
 
 using testdesktop::HostProcess;
 using testdesktop::SniProbe;
+using testdesktop::VisibleMainWindows;
 using testdesktop::WaitFor;
 
 QString PackageRoot() { return qEnvironmentVariable("VELMORA_PACKAGE_ROOT"); }
-
-// The program's visible top-level windows titled "Velmora Timer".
-QStringList VisibleMainWindows() {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Velmora Timer$"});
-    xdotool.waitForFinished(30000);
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
 
 // The command of the installed desktop entry's Exec key, without field codes,
 // with its program looked up in the unpacked root.
@@ -93,59 +86,33 @@ struct ConfigCase {
 
 void PrintTo(const ConfigCase& config, std::ostream* out) { *out << config.name; }
 
-class InstalledProgram : public ::testing::TestWithParam<ConfigCase> {
+class InstalledProgram : public testdesktop::ProgramInFolderTest<::testing::TestWithParam<ConfigCase>> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "package_desktop_tests";
-        static char* argv[] = {name, nullptr};
-        s_app = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { s_app.reset(); }
-
     void SetUp() override {
-        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
+        ProgramInFolderTest::SetUp();
         ASSERT_FALSE(PackageRoot().isEmpty()) << "VELMORA_PACKAGE_ROOT names the unpacked package";
-        ASSERT_TRUE(m_scratch.isValid());
-        ASSERT_TRUE(QDir(m_scratch.path()).mkpath(QStringLiteral("home")));
-        ASSERT_TRUE(QDir(m_scratch.path()).mkpath(QStringLiteral("started-here")));
     }
-    void TearDown() override {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(10000);
-        }
-    }
-
-    QString Path(const QString& relative) const { return m_scratch.filePath(relative); }
-
-    static std::unique_ptr<QApplication> s_app;
-    QTemporaryDir m_scratch;
-    QProcess m_program;
 };
-std::unique_ptr<QApplication> InstalledProgram::s_app;
 
 TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
     const ConfigCase& config = GetParam();
     HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
     ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), Path("home"));
+    // The per-user folder is the launcher's to make.
     QString perUserFolder;
     if (config.setXdgConfigHome) {
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
-        perUserFolder = Path("config/velmora-timer");
+        perUserFolder = m_root.filePath(QStringLiteral("config/velmora-timer"));
     } else {
-        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        perUserFolder = Path("home/.config/velmora-timer");
+        m_environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        perUserFolder = m_root.filePath(QStringLiteral("home/.config/velmora-timer"));
     }
     const QStringList command = MenuEntryCommand();
     ASSERT_FALSE(command.isEmpty()) << "no Exec line in the installed desktop entry";
-    m_program.setProcessEnvironment(environment);
-    m_program.setWorkingDirectory(Path("started-here"));
-    m_program.start(command.first(), command.mid(1));
-    ASSERT_TRUE(m_program.waitForStarted(30000)) << command.join(' ').toStdString();
+    const QString startedHere = Path(QStringLiteral("started-here"));
+    testdesktop::ProgramInFolder program(command, startedHere, m_environment);
+    ASSERT_TRUE(program.Start()) << command.join(' ').toStdString();
+    QProcess& process = program.Process();
 
     // The window, and the tray item with an icon to draw.
     EXPECT_TRUE(WaitFor([] { return VisibleMainWindows().size() == 1; }));
@@ -154,12 +121,12 @@ TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
     ASSERT_TRUE(WaitFor([&] {
         item = probe.OnlyItem();
         return !item.isEmpty();
-    })) << "no tray item; the program said: " << m_program.readAllStandardError().toStdString();
+    })) << "no tray item; the program said: " << process.readAllStandardError().toStdString();
     EXPECT_GT(DrawablePixmaps(probe.ItemProperty(item, QStringLiteral("IconPixmap"))), 0)
         << "the tray item has no icon to draw";
 
     // The process is the package's own program, found through the launcher.
-    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_program.processId())).symLinkTarget(),
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(process.processId())).symLinkTarget(),
               QFileInfo(PackageRoot() + QStringLiteral("/usr/bin/velmora-timer")).canonicalFilePath());
 
     // A change from the tray menu is saved in the per-user folder.
@@ -178,12 +145,22 @@ TEST_P(InstalledProgram, ShowsWindowAndIconAndSavesInThePerUserFolder) {
         settings.close();
         return saved;
     })) << "no settings.ini with the change in " << perUserFolder.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Path("started-here/settings.ini")));
+    EXPECT_FALSE(QFileInfo::exists(startedHere + QStringLiteral("/settings.ini")));
+
+    // A second start from the menu entry hands over to the running timer: one
+    // line naming the per-user folder, still one window and one tray icon.
+    const testdesktop::ToolResult second = program.RunAgain({});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(testdesktop::Lines(second.err).size(), 1) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains(QFileInfo(perUserFolder).canonicalFilePath())) << second.err.toStdString();
+    testdesktop::Settle(1000);
+    EXPECT_EQ(VisibleMainWindows().size(), 1);
+    EXPECT_EQ(probe.Items(), QStringList{item});
 
     ASSERT_TRUE(probe.ClickMenuEntry(item, exit));
-    ASSERT_TRUE(m_program.waitForFinished(30000));
-    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_program.exitCode(), 0);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigFolders, InstalledProgram,

@@ -52,6 +52,8 @@ case $check in
     # The entry's command and icon are in the package.
     exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     [ -x "$root$exec_path" ] || fail "Exec=$exec_path is not an executable of the package"
+    # A second start from the menu hands over to the running timer.
+    grep -qx 'Exec=[^ ]* --single-instance' "$desktop" || fail "the menu entry does not start the program with --single-instance"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no scalable icon"
     ;;

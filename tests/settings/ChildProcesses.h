@@ -1,4 +1,5 @@
 #pragma once
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,29 +28,64 @@ inline std::string ReadToEnd(int fd) {
     }
 }
 
-// Forks `count` children that start together (held behind a pipe until all
+// A pipe that holds child processes back until the parent opens it, so that
+// they go on at the same instant: a forked child waits in Pass() until Open()
+// closes the parent's end; a child that becomes another program waits by
+// reading HeldEnd() to its end. Both ends close on exec, so no program started
+// meanwhile holds the gate shut.
+class StartGate {
+public:
+    StartGate() { m_ready = ::pipe2(m_ends, O_CLOEXEC) == 0; }
+    ~StartGate() { Open(); }
+    StartGate(const StartGate&) = delete;
+    StartGate& operator=(const StartGate&) = delete;
+
+    bool Ready() const { return m_ready; }
+
+    // In a child: waits until the gate opens (or the parent is gone).
+    void Pass() const {
+        ::close(m_ends[1]);
+        char go = 0;
+        while (::read(m_ends[0], &go, 1) < 0 && errno == EINTR) {
+        }
+    }
+    // The end a waiting child reads until the gate opens.
+    int HeldEnd() const { return m_ends[0]; }
+    // In the parent: lets every waiting child go.
+    void Open() {
+        for (int& end : m_ends) {
+            if (end >= 0) {
+                ::close(end);
+                end = -1;
+            }
+        }
+    }
+
+private:
+    int m_ends[2] = {-1, -1};
+    bool m_ready = false;
+};
+
+// Forks `count` children that start together (held behind a StartGate until all
 // exist); child i ends with the status child(i) returns. The children's wait
 // statuses, in order; nullopt when one could not be forked or waited for.
 inline std::optional<std::vector<int>> RunTogether(int count, const std::function<int(int index)>& child) {
-    int gate[2];
-    if (::pipe(gate) != 0) {
+    StartGate gate;
+    if (!gate.Ready()) {
         return std::nullopt;
     }
     std::vector<pid_t> children;
     for (int i = 0; i < count; ++i) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::close(gate[1]);
-            char go = 0;
-            [[maybe_unused]] const ssize_t got = ::read(gate[0], &go, 1);  // start together
+            gate.Pass();
             ::_exit(child(i));
         }
         if (pid > 0) {
             children.push_back(pid);
         }
     }
-    ::close(gate[0]);
-    ::close(gate[1]);  // lets them all start
+    gate.Open();
     std::vector<int> statuses;
     for (const pid_t pid : children) {
         int status = 0;
