@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
@@ -18,13 +17,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
+#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "tests/desktop/DunstCount.h"
 #include "tests/desktop/HostProcess.h"
+#include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 
@@ -34,17 +34,11 @@ namespace {
 using testdesktop::DunstShows;
 using testdesktop::EntryWithLabel;
 using testdesktop::HostProcess;
+using testdesktop::ProgramInFolder;
+using testdesktop::RunTool;
 using testdesktop::Settle;
 using testdesktop::SniProbe;
 using testdesktop::WaitFor;
-
-// Runs a command to its end; its standard output.
-QString Output(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
 
 // A desktop service stopped as a hung process is (SIGSTOP), for as long as the
 // object lives or until Resume(); found as the owner of its bus name.
@@ -84,63 +78,41 @@ struct WindowState {
 WindowState StateOf(const QString& window) {
     static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
     WindowState s;
-    s.wmState = state.match(Output(QStringLiteral("xprop"), {"-id", window, "WM_STATE"})).captured(1);
-    s.viewable = Output(QStringLiteral("xwininfo"), {"-id", window}).contains(QLatin1String("Map State: IsViewable"));
+    s.wmState = state.match(RunTool(QStringLiteral("xprop"), {"-id", window, "WM_STATE"}).out).captured(1);
+    s.viewable = RunTool(QStringLiteral("xwininfo"), {"-id", window}).out.contains(QLatin1String("Map State: IsViewable"));
     return s;
 }
 
-class ProgramWithHungDesktop : public ::testing::Test {
+class ProgramWithHungDesktop : public testdesktop::ProgramInFolderTest<> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "app_hung_desktop_tests";
-        static char* argv[] = {name, nullptr};
-        s_app = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { s_app.reset(); }
-
     void SetUp() override {
-        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
-        ASSERT_TRUE(m_dir.isValid());
+        ProgramInFolderTest::SetUp();
         ASSERT_TRUE(m_watcher.Start()) << m_watcher.Error().toStdString();
         m_windowManager.setStandardOutputFile(QProcess::nullDevice());
         m_windowManager.setStandardErrorFile(QProcess::nullDevice());
         m_windowManager.start(QStringLiteral("xfwm4"), {"--compositor=off", "--sm-client-disable"});
         ASSERT_TRUE(m_windowManager.waitForStarted(30000));
         ASSERT_TRUE(WaitFor([] {
-            return Output(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+            return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).out.contains("window id");
         }));
     }
     void TearDown() override {
-        for (QProcess* process : {&m_program, &m_windowManager}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(10000);
-            }
-        }
+        m_program.reset();
+        m_windowManager.kill();
+        m_windowManager.waitForFinished(10000);
     }
 
-    // The program in the test's folder; no chime falls due during a test.
+    // The program, started afresh in the test's folder; no chime falls due during a test.
     void StartProgram() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        m_program.setProcessEnvironment(environment);
-        m_program.setWorkingDirectory(m_dir.path());
-        m_program.start(QStringLiteral(VELMORA_TIMER_BINARY), {"-min_min", "300", "-max_min", "400"});
-        ASSERT_TRUE(m_program.waitForStarted(30000));
+        m_program = std::make_unique<ProgramInFolder>(QStringList{QStringLiteral(VELMORA_TIMER_BINARY)},
+                                                      Path(QStringLiteral("timer")), m_environment);
+        ASSERT_TRUE(m_program->Start({"-min_min", "300", "-max_min", "400"}));
         m_started.start();
     }
-    // The program's main window once it is on the screen; empty otherwise.
-    QString Window() {
-        QString window;
-        WaitFor([&] {
-            window = Output(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
-                                                         QString::number(m_program.processId()), "--name",
-                                                         "^Velmora Timer$"})
-                         .section('\n', 0, 0);
-            return !window.isEmpty();
-        });
-        return window;
+    QProcess& Process() { return m_program->Process(); }
+    QString Settings() const {
+        QFile file(QDir(m_program->Folder()).filePath(QStringLiteral("settings.ini")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     // The program's item at the watcher, once listed.
     QString Item() {
@@ -180,19 +152,16 @@ protected:
         return answers;
     }
 
-    static std::unique_ptr<QApplication> s_app;
-    QTemporaryDir m_dir;
     HostProcess m_watcher{HostProcess::Kind::StatusNotifierWatcher};
     QProcess m_windowManager;
-    QProcess m_program;
+    std::unique_ptr<ProgramInFolder> m_program;
     QElapsedTimer m_started;
     SniProbe m_probe;
 };
-std::unique_ptr<QApplication> ProgramWithHungDesktop::s_app;
 
 TEST_F(ProgramWithHungDesktop, AStoppedTrayWatcherFreezesNothingAndMinimizeFallsBackToTheTaskbar) {
     StartProgram();
-    const QString window = Window();
+    const QString window = m_program->Window();
     ASSERT_FALSE(window.isEmpty());
     const QString item = Item();
     ASSERT_FALSE(item.isEmpty());
@@ -228,7 +197,7 @@ TEST_F(ProgramWithHungDesktop, WithBothServicesStoppedAtStartTheWindowComesAtOnc
     ASSERT_TRUE(watcher.Stopped());
     ASSERT_TRUE(notifications.Stopped());
     StartProgram();
-    const QString window = Window();
+    const QString window = m_program->Window();
     ASSERT_FALSE(window.isEmpty());
     const qint64 mappedMs = m_started.elapsed();
     std::printf("both stopped: window on the screen %lld ms after the start\n", static_cast<long long>(mappedMs));
@@ -238,10 +207,8 @@ TEST_F(ProgramWithHungDesktop, WithBothServicesStoppedAtStartTheWindowComesAtOnc
     QElapsedTimer typed;
     typed.start();
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowactivate", "--sync", window, "type", "7"}), 0);
-    EXPECT_TRUE(WaitFor([&] {
-        QFile file(m_dir.filePath(QStringLiteral("settings.ini")));
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains("min_min=3007");
-    })) << "the typed digit did not reach the settings";
+    EXPECT_TRUE(WaitFor([&] { return Settings().contains(QLatin1String("min_min=3007")); }))
+        << "the typed digit did not reach the settings";
     std::printf("both stopped: a typed digit saved after %lld ms\n", static_cast<long long>(typed.elapsed()));
 
     // They come back: the icon reaches the tray and the first balloon the screen.
@@ -272,7 +239,7 @@ TEST_F(ProgramWithHungDesktop, TheBalloonEndsWithTheProgram) {
         SCOPED_TRACE(c.name);
         StoppedService notifications(c.server != Server::Running ? kNotificationsName : QString());
         StartProgram();
-        const QString window = Window();
+        const QString window = m_program->Window();
         const QString item = Item();
         ASSERT_FALSE(item.isEmpty());
         if (c.server == Server::Running) {
@@ -291,10 +258,10 @@ TEST_F(ProgramWithHungDesktop, TheBalloonEndsWithTheProgram) {
             Settle(300);
             notifications.Resume();
         }
-        ASSERT_TRUE(m_program.waitForFinished(20000));
+        ASSERT_TRUE(Process().waitForFinished(20000));
         std::printf("%s: ended %lld ms after the request\n", c.name, static_cast<long long>(ending.elapsed()));
-        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_program.exitCode(), 0);
+        EXPECT_EQ(Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Process().exitCode(), 0);
         EXPECT_LT(ending.elapsed(), 10000) << "the end waited on the notification server";
         notifications.Resume();
         if (c.server != Server::StoppedThroughout) {
