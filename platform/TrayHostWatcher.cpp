@@ -23,7 +23,8 @@ constexpr auto kWatcherPath = "/StatusNotifierWatcher";
 QString WatcherService() { return QString::fromLatin1(kWatcherService); }
 
 QDBusMessage BusDaemonCall(const char* method) {
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
                                           QStringLiteral("org.freedesktop.DBus"), QString::fromLatin1(method));
 }
 
@@ -106,7 +107,8 @@ void AskWatcherOnce(const QDBusConnection& bus, int timeoutMs, QObject* context,
             WatcherAnswer answer;
             answer.hostRegistered = properties.value(QStringLiteral("IsStatusNotifierHostRegistered")).toBool();
             QStringList services;
-            for (const QString& item : ToStringList(properties.value(QStringLiteral("RegisteredStatusNotifierItems")))) {
+            const QVariant items = properties.value(QStringLiteral("RegisteredStatusNotifierItems"));
+            for (const QString& item : ToStringList(items)) {
                 // A bare path names no service we can check.
                 if (const QString service = ItemService(item); !service.isEmpty()) {
                     services << service;

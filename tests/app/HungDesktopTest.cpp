@@ -79,7 +79,8 @@ WindowState StateOf(const QString& window) {
     static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
     WindowState s;
     s.wmState = state.match(RunTool(QStringLiteral("xprop"), {"-id", window, "WM_STATE"}).out).captured(1);
-    s.viewable = RunTool(QStringLiteral("xwininfo"), {"-id", window}).out.contains(QLatin1String("Map State: IsViewable"));
+    s.viewable =
+        RunTool(QStringLiteral("xwininfo"), {"-id", window}).out.contains(QLatin1String("Map State: IsViewable"));
     return s;
 }
 
@@ -251,7 +252,8 @@ TEST_F(ProgramWithHungDesktop, TheBalloonEndsWithTheProgram) {
         if (c.end == End::ExitFromTheTray) {
             ASSERT_TRUE(ClickMenu(item, QStringLiteral("Exit")));
         } else {
-            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"windowactivate", "--sync", window, "key", "Escape"}),
+            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                        {"windowactivate", "--sync", window, "key", "Escape"}),
                       0);
         }
         if (c.server == Server::SlowToAnswerTheBalloon) {
