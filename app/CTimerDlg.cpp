@@ -440,17 +440,19 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
     add(QStringLiteral("Mi&nimize"), res::SC_MINIMIZE);
     add(QStringLiteral("Ma&ximize"), res::SC_MAXIMIZE);
     add(QStringLiteral("&Close"), res::SC_CLOSE);
-    const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
-    if (!aboutText.empty()) {
-        menu->addSeparator();
-        add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
-    }
+    // Our own entries go below the window's, above the separator: the About
+    // entry stays last, as a system menu keeps it.
     if (m_services.autostart != nullptr) {
         // Ticked while the session will start the timer, as the file says now.
         QAction* startAtLogin = menu->addAction(QStringLiteral("Start at &Login"));
         startAtLogin->setData(IDM_STARTATLOGIN);
         startAtLogin->setCheckable(true);
         startAtLogin->setChecked(m_services.autostart->Enabled());
+    }
+    const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
+    if (!aboutText.empty()) {
+        menu->addSeparator();
+        add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
     }
     return menu;
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/CAboutDlg.h"
 #include "tests/app/DialogRig.h"
@@ -330,21 +332,48 @@ TEST(TimerDlgCommandsDeathTest, ExitEndsTheRealProcessWithStatusZero) {
     EXPECT_EXIT(exitThroughTheTray(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(TimerDlgCommands, TheWindowMenuOffersMinimizeMaximizeCloseAndAbout) {
-    DialogRig rig;
-    rig.dialog->Start();
-    const auto menu = rig.dialog->CreateWindowMenu();
-    std::vector<std::pair<std::string, unsigned>> entries;
-    for (const QAction* action : menu->actions()) {
-        entries.emplace_back(action->isSeparator() ? "-" : action->text().remove('&').toStdString(),
-                             action->isSeparator() ? 0U : action->data().toUInt());
+// As in a system menu, the About entry comes last, after a separator; the
+// program's own entries come before that separator.
+TEST(TimerDlgCommands, TheWindowMenuKeepsAboutLast) {
+    using Entries = std::vector<std::pair<std::string, unsigned>>;
+    const auto entriesOf = [](const QMenu& menu) {
+        Entries entries;
+        for (const QAction* action : menu.actions()) {
+            std::string text = action->isSeparator() ? "-" : action->text().remove('&').toStdString();
+            if (action->isChecked()) {
+                text += " [ticked]";
+            }
+            entries.emplace_back(text, action->isSeparator() ? 0U : action->data().toUInt());
+        }
+        return entries;
+    };
+    const std::pair<std::string, unsigned> about{"About Velmora Timer...", IDM_ABOUTBOX};
+    const Entries windowEntries{{"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE}};
+    {
+        SCOPED_TRACE("without an autostart entry to offer");
+        DialogRig rig;
+        rig.dialog->Start();
+        Entries expected = windowEntries;
+        expected.insert(expected.end(), {{"-", 0U}, about});
+        EXPECT_EQ(entriesOf(*rig.dialog->CreateWindowMenu()), expected);
     }
-    const std::vector<std::pair<std::string, unsigned>> expected{{"Minimize", SC_MINIMIZE},
-                                                                 {"Maximize", SC_MAXIMIZE},
-                                                                 {"Close", SC_CLOSE},
-                                                                 {"-", 0U},
-                                                                 {"About Velmora Timer...", IDM_ABOUTBOX}};
-    EXPECT_EQ(entries, expected);
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "Start at Login ticked" : "Start at Login not ticked");
+        const QTemporaryDir config;
+        AutostartEntry autostart(config.filePath(QStringLiteral("autostart/velmora-timer.desktop")),
+                                 QStringLiteral("/usr/libexec/velmora-timer/launch"));
+        if (enabled) {
+            ASSERT_TRUE(autostart.Enable());
+        }
+        DialogRig rig(At(12, 0), {}, {}, &autostart);
+        rig.dialog->Start();
+        Entries expected = windowEntries;
+        expected.insert(expected.end(),
+                        {{enabled ? "Start at Login [ticked]" : "Start at Login", CTimerDlg::IDM_STARTATLOGIN},
+                         {"-", 0U},
+                         about});
+        EXPECT_EQ(entriesOf(*rig.dialog->CreateWindowMenu()), expected);
+    }
 }
 
 TEST(TimerDlgCommands, ARightClickOnTheBackgroundOpensTheWindowMenu) {
