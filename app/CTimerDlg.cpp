@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,8 @@ void CTimerDlg::StartHidden(bool trayHostRuns) {
     if (auto* first = m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES)) {
         first->setFocus(Qt::OtherFocusReason);
     }
+    // Not shown yet, the window sends no show or hide event to follow.
+    FollowWindowState();
     if (m_services.trayShell.TrayIconShown()) {
         FinishHiddenStart(true);
     } else if (trayHostRuns) {
@@ -155,10 +158,9 @@ void CTimerDlg::FinishHiddenStart(bool intoTray) {
         return;
     }
     // Nothing could bring a window hidden into the tray back: it starts as a
-    // minimised window of the desktop, and the tray menu offers Maximize.
+    // minimised window of the desktop.
     PlaceBeforeFirstShow();
     m_services.trayShell.MinimizeWindow();
-    m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
 }
 
 void CTimerDlg::PlaceBeforeFirstShow() {
@@ -235,6 +237,17 @@ void CTimerDlg::showEvent(QShowEvent* event) {
         m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
     }
     QDialog::showEvent(event);
+    FollowWindowState();
+}
+
+void CTimerDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    FollowWindowState();
+}
+
+void CTimerDlg::FollowWindowState() {
+    const bool onScreen = isVisible() && !isMinimized();
+    m_tray.SetDefaultMenuItem(onScreen ? res::ID_MINIMIZE : res::ID_MAXIMIZE, 0);
 }
 
 void CTimerDlg::SetTrayTip(const char* text) { m_tray.SetTip(text); }
@@ -313,8 +326,9 @@ void CTimerDlg::OnExit() {
 }
 
 void CTimerDlg::OnMinimize() {
+    // Into the tray or minimised, as the desktop allows; the tray menu's
+    // default follows when the window has gone (FollowWindowState).
     CSystemTray::HideToTray(m_services.trayShell, 0);
-    m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
 }
 
 bool CTimerDlg::OnUpdateMinimize() {
@@ -325,7 +339,6 @@ bool CTimerDlg::OnUpdateMinimize() {
 bool CTimerDlg::OnUpdateMaximize() {
     LeaveMinimizedState();
     CSystemTray::RestoreFromTray(m_services.trayShell, 0);
-    m_tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
     return !isMinimized() && !isVisible();
 }
 
@@ -414,7 +427,11 @@ void CTimerDlg::keyPressEvent(QKeyEvent* event) {
 
 void CTimerDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_inSysCommand) {
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    FollowWindowState();
+    if (m_inSysCommand) {
         return;
     }
     const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();

@@ -120,11 +120,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Brings the countdown label up to date: it is not set while the window is hidden.
     void showEvent(QShowEvent* event) override;
+    // Like showing and the window states (changeEvent): the tray menu's default follows.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ConnectControls();
     // Ends a hidden start's wait for the tray: into the tray, or minimised on the screen.
     void FinishHiddenStart(bool intoTray);
+    // The tray menu's default follows the window, however it got where it is:
+    // Maximize while the window is hidden or minimised, Minimize while it is on
+    // the screen.
+    void FollowWindowState();
     // Gives a window not shown yet its size and centred place, as its first show would.
     void PlaceBeforeFirstShow();
     void OpenAboutBox();

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "tests/desktop/HostProcess.h"
@@ -213,6 +214,22 @@ bool Minimised(const QString& window) {
 bool ShownNormally(const QString& window) {
     const ManagedState s = StateOf(window);
     return s.wmState == QLatin1String("Normal") && !s.netHidden && s.viewable;
+}
+QString Described(const QString& window) {
+    const ManagedState s = StateOf(window);
+    return s.wmState + (s.netHidden ? QStringLiteral(" hidden") : QString()) +
+           (s.viewable ? QStringLiteral(" viewable") : QString());
+}
+
+// The label of the default entry of an item's exported menu (marked "\u2022"),
+// without the mark and mnemonics; empty when none is marked.
+QString MenuDefault(SniProbe& probe, const QString& item) {
+    for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item, false)) {
+        if (entry.label.startsWith(QStringLiteral("\u2022"))) {
+            return entry.label.mid(1).trimmed().remove('&').remove('_');
+        }
+    }
+    return QString();
 }
 
 // The timer started as a user starts it, in a folder, in a home of the test's own.
@@ -580,6 +597,58 @@ TEST_F(ProgramInSession, WithoutATrayShowingTheIconTheWindowStaysReachable) {
         timer.Process().terminate();
         EXPECT_TRUE(timer.Process().waitForFinished(30000));
     }
+}
+
+// The tray menu's default follows the window under a real window manager: with
+// a host that has not shown the icon (the window minimises the ordinary way),
+// minimising and restoring from the taskbar, from the window manager and from
+// the icon's menu.
+TEST_F(ProgramInSession, TheTrayMenuDefaultFollowsTheWindowInTheTaskbar) {
+    WindowManager wm;
+    ASSERT_TRUE(wm.Ready()) << "xfwm4 did not start";
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher, {"--registration-delay", "600000"});
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+    Timer timer(Path(QStringLiteral("default")), m_environment);
+    ASSERT_TRUE(timer.Start());
+    const QString window = timer.Window();
+    ASSERT_FALSE(window.isEmpty());
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = ExportedItemsOf(timer.Process().processId());
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty();
+    })) << "the program did not offer its icon";
+    SniProbe probe;
+    const auto clickEntry = [&](const QString& label) {
+        const int id = testdesktop::EntryWithLabel(probe.MenuLayout(item, false), label);
+        return id >= 0 && probe.ClickMenuEntry(item, id);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool minimised;  // else shown
+    };
+    const Step steps[] = {
+        {"started", [] {}, false},
+        {"minimised by the window manager", [&] { RunTool(QStringLiteral("xdotool"), {"windowminimize", window}); },
+         true},
+        {"restored from the taskbar", [&] { RunTool(QStringLiteral("xdotool"), {"windowactivate", window}); }, false},
+        {"the tray menu's Minimize", [&] { EXPECT_TRUE(clickEntry(QStringLiteral("Minimize"))); }, true},
+        {"restored from the taskbar", [&] { RunTool(QStringLiteral("xdotool"), {"windowactivate", window}); }, false},
+        {"the tray menu's Minimize", [&] { EXPECT_TRUE(clickEntry(QStringLiteral("Minimize"))); }, true},
+        {"the tray menu's Maximize", [&] { EXPECT_TRUE(clickEntry(QStringLiteral("Maximize"))); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(WaitFor([&] { return step.minimised ? Minimised(window) : ShownNormally(window); }))
+            << Described(window).toStdString();
+        const QLatin1String expected = step.minimised ? QLatin1String("Maximize") : QLatin1String("Minimize");
+        EXPECT_TRUE(WaitFor([&] { return MenuDefault(probe, item) == expected; }))
+            << "default: " << MenuDefault(probe, item).toStdString();
+    }
+    timer.Process().terminate();
+    EXPECT_TRUE(timer.Process().waitForFinished(30000));
 }
 
 TEST_F(ProgramInSession, AnUnknownLongOptionIsACommandLineError) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,30 @@ std::string CloseModalOpenedBy(const std::function<void()>& open) {
     });
     open();
     return seen;
+}
+
+// Lets queued reactions and a desktop that answers later run.
+void LetEventsRun() {
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+}
+
+// Where the window is as the user sees it.
+std::string WindowShows(const DialogRig& rig) {
+    if (!rig.dialog->isVisible()) {
+        return "hidden";
+    }
+    return rig.dialog->isMinimized() ? "minimised" : "shown";
+}
+
+// The command of the tray menu's default item (set by position or by command).
+unsigned DefaultTrayCommand(DialogRig& rig) {
+    const CSystemTray& tray = rig.dialog->Tray();
+    std::optional<TrayMenu> menu = TrayMenu::Load(IDR_TRAY_MENU);
+    if (!menu || !menu->SetDefaultItem(tray.DefaultItem(), tray.DefaultByPosition() == 1)) {
+        return 0;
+    }
+    return menu->CommandAt(*menu->defaultPosition).value_or(0);
 }
 
 TEST(TimerDlgCommands, EachControlNotificationReachesItsHandler) {
@@ -275,6 +300,96 @@ TEST(TimerDlgCommands, AHiddenStartEndsInTheTrayOrMinimisedNeverUnreachable) {
         rig.shell.trayIconShown = true;
         rig.dialog->OnTrayIconShown();
         EXPECT_EQ(rig.dialog->isVisible(), !c.intoTray);
+    }
+}
+
+// The tray menu's default is Maximize exactly while the window is hidden or
+// minimised, and Minimize while it is on the screen, whichever way it got there:
+// each step names where the window is then, and the default must match.
+TEST(TimerDlgCommands, TheTrayMenuDefaultFollowsTheWindow) {
+    struct Step {
+        const char* what;
+        std::function<void(DialogRig&)> act;
+        const char* window;  // "shown", "minimised" or "hidden"
+    };
+    struct Case {
+        const char* name;
+        bool iconInTray;
+        bool desktopAnswersLater;  // hiding or minimising is decided a moment after the command
+        std::vector<Step> steps;
+    };
+    const auto start = [](DialogRig& r) { r.dialog->Start(); };
+    const auto trayMinimize = [](DialogRig& r) { r.dialog->OnTrayCommand(ID_MINIMIZE); };
+    const auto trayMaximize = [](DialogRig& r) { r.dialog->OnTrayCommand(ID_MAXIMIZE); };
+    const auto windowManagerMinimises = [](DialogRig& r) { r.dialog->setWindowState(Qt::WindowMinimized); };
+    const auto taskbarRestores = [](DialogRig& r) { r.dialog->setWindowState(Qt::WindowNoState); };
+    const auto windowSwitcherRaises = [](DialogRig& r) {
+        r.dialog->showNormal();
+        r.dialog->activateWindow();
+    };
+    const auto windowMenuMinimize = [](DialogRig& r) { r.dialog->OnSysCommand(SC_MINIMIZE); };
+    const Case cases[] = {
+        {"a tray shows the icon", true, false,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "hidden"},
+          {"tray menu Maximize", trayMaximize, "shown"},
+          {"minimise box", windowManagerMinimises, "hidden"},
+          {"icon activated", trayMaximize, "shown"},
+          {"window menu Minimize", windowMenuMinimize, "hidden"},
+          {"tray menu Maximize", trayMaximize, "shown"}}},
+        {"no tray shows the icon", false, false,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "minimised"},
+          {"restored from the taskbar", taskbarRestores, "shown"},
+          {"minimise box", windowManagerMinimises, "minimised"},
+          {"raised by the window switcher", windowSwitcherRaises, "shown"},
+          {"window menu Minimize", windowMenuMinimize, "minimised"},
+          {"tray menu Maximize", trayMaximize, "shown"}}},
+        {"a tray shows the icon, the desktop answers later", true, true,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "hidden"},
+          {"tray menu Maximize", trayMaximize, "shown"},
+          {"minimise box", windowManagerMinimises, "hidden"}}},
+        {"no tray shows the icon, the desktop answers later", false, true,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "minimised"},
+          {"restored from the taskbar", taskbarRestores, "shown"}}},
+        {"hidden start without a tray", false, false,
+         {{"hidden start", [](DialogRig& r) { r.dialog->StartHidden(false); }, "minimised"},
+          {"restored from the taskbar", taskbarRestores, "shown"},
+          {"minimise box", windowManagerMinimises, "minimised"}}},
+        {"hidden start into the tray", true, false,
+         {{"hidden start", [](DialogRig& r) { r.dialog->StartHidden(true); }, "hidden"},
+          {"icon activated", trayMaximize, "shown"}}},
+        {"hidden start waiting for the tray", false, false,
+         {{"hidden start", [](DialogRig& r) { r.dialog->StartHidden(true); }, "hidden"},
+          {"the host goes", [](DialogRig& r) { r.dialog->OnTrayHostGone(); }, "minimised"}}},
+        {"the tray goes while the window is hidden in it", true, false,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "hidden"},
+          {"icon lost",
+           [](DialogRig& r) {
+               r.shell.trayIconShown = false;
+               r.dialog->OnTrayIconLost();
+           },
+           "shown"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig;
+        rig.shell.trayIconShown = c.iconInTray;
+        rig.shell.answersLater = c.desktopAnswersLater;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            step.act(rig);
+            if (c.desktopAnswersLater) {
+                // Until the desktop has answered, the window is where it was, and so is the default.
+                EXPECT_EQ(DefaultTrayCommand(rig), WindowShows(rig) == "shown" ? ID_MINIMIZE : ID_MAXIMIZE);
+            }
+            LetEventsRun();
+            ASSERT_EQ(WindowShows(rig), step.window);
+            EXPECT_EQ(DefaultTrayCommand(rig), WindowShows(rig) == "shown" ? ID_MINIMIZE : ID_MAXIMIZE);
+        }
     }
 }
 
