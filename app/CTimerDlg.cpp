@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -140,7 +141,7 @@ void CTimerDlg::StartHidden(bool trayHostRuns) {
 }
 
 void CTimerDlg::OnTrayIconShown() {
-    if (AwaitingTray()) {
+    if (AwaitingTray() || std::exchange(m_intoTrayWhenIconShown, false)) {
         FinishHiddenStart(true);
     }
 }
@@ -158,9 +159,13 @@ void CTimerDlg::FinishHiddenStart(bool intoTray) {
         return;
     }
     // Nothing could bring a window hidden into the tray back: it starts as a
-    // minimised window of the desktop.
+    // minimised window of the desktop. A tray that shows the icon later (a
+    // panel slow to start at login) still takes it, until the user opens or
+    // moves the window.
     PlaceBeforeFirstShow();
     m_services.trayShell.MinimizeWindow();
+    m_startPlace = pos();
+    m_intoTrayWhenIconShown = isMinimized();
 }
 
 void CTimerDlg::PlaceBeforeFirstShow() {
@@ -245,8 +250,20 @@ void CTimerDlg::hideEvent(QHideEvent* event) {
     FollowWindowState();
 }
 
+void CTimerDlg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (m_intoTrayWhenIconShown && pos() != m_startPlace) {
+        // The user has put the minimised window somewhere: it stays theirs.
+        m_intoTrayWhenIconShown = false;
+    }
+}
+
 void CTimerDlg::FollowWindowState() {
     const bool onScreen = isVisible() && !isMinimized();
+    if (onScreen) {
+        // The user has the window on the screen: a tray shown later leaves it.
+        m_intoTrayWhenIconShown = false;
+    }
     m_tray.SetDefaultMenuItem(onScreen ? res::ID_MINIMIZE : res::ID_MAXIMIZE, 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QIcon>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -43,7 +44,8 @@ public:
     // in its own time): the window stays unshown until OnTrayIconShown, and comes
     // up minimised instead when the host goes (OnTrayHostGone) or has not shown
     // the icon within kTrayPatience. Without a host the window starts minimised
-    // at once, so that it is in the taskbar, dock or overview.
+    // at once, so that it is in the taskbar, dock or overview; a tray that shows
+    // the icon later takes it all the same (OnTrayIconShown).
     void StartHidden(bool trayHostRuns);
     // A hidden start is waiting for the tray to show the icon.
     bool AwaitingTray() const { return m_trayWait.isActive(); }
@@ -66,7 +68,9 @@ public:
     // No tray host shows the icon any more: a window hidden into the tray comes
     // back on the screen, since nothing else could bring it back.
     void OnTrayIconLost();
-    // A tray host now shows the icon: a hidden start waiting for it hides into the tray.
+    // A tray host now shows the icon: a hidden start waiting for it hides into the
+    // tray, and so does one that ended minimised, unless the user has opened or
+    // moved the window since.
     void OnTrayIconShown();
     // No tray host runs any more: a hidden start waiting for one shows the window minimised.
     void OnTrayHostGone();
@@ -122,6 +126,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Like showing and the window states (changeEvent): the tray menu's default follows.
     void hideEvent(QHideEvent* event) override;
+    // A minimised hidden start that the user moves stays where the user put it.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void ConnectControls();
@@ -152,6 +158,10 @@ private:
     QTimer m_timer;
     QString m_statusText;  // the countdown as the tick last made it; null before the first tick
     QTimer m_trayWait;  // single shot: a hidden start waits this long for the tray
+    // A hidden start ended minimised: a tray that shows the icon later takes the
+    // window, until the user opens it or moves it from m_startPlace.
+    bool m_intoTrayWhenIconShown = false;
+    QPoint m_startPlace;
     bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to
     bool m_savingFinished = false;

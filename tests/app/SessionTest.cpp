@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/NotifyRecorder.h"
@@ -214,6 +215,11 @@ bool Minimised(const QString& window) {
 bool ShownNormally(const QString& window) {
     const ManagedState s = StateOf(window);
     return s.wmState == QLatin1String("Normal") && !s.netHidden && s.viewable;
+}
+// Taken off the screen and out of the taskbar: hidden in the tray.
+bool Withdrawn(const QString& window) {
+    const ManagedState s = StateOf(window);
+    return s.wmState != QLatin1String("Normal") && s.wmState != QLatin1String("Iconic") && !s.viewable;
 }
 QString Described(const QString& window) {
     const ManagedState s = StateOf(window);
@@ -593,6 +599,89 @@ TEST_F(ProgramInSession, WithoutATrayShowingTheIconTheWindowStaysReachable) {
             // A taskbar brings it back.
             RunTool(QStringLiteral("xdotool"), {"windowactivate", window});
             EXPECT_TRUE(WaitFor([&] { return ShownNormally(window); })) << "not restored";
+        }
+        timer.Process().terminate();
+        EXPECT_TRUE(timer.Process().waitForFinished(30000));
+    }
+}
+
+// A hidden start that ended minimised (no tray yet: a panel slow to start at
+// login, or one that has not shown the icon within the start's patience) goes
+// into the tray once the icon is shown, unless the user has opened or moved the
+// window meanwhile.
+TEST_F(ProgramInSession, AHiddenStartLeftMinimisedGoesIntoATrayThatShowsTheIconLater) {
+    WindowManager wm;
+    ASSERT_TRUE(wm.Ready()) << "xfwm4 did not start";
+    enum class Meanwhile { Nothing, Opened, Moved };
+    struct Case {
+        const char* name;
+        QStringList watcherArguments;  // empty: the watcher starts only after the window is minimised
+        Meanwhile meanwhile;
+        const char* after;  // "in the tray", "shown", "minimised"
+    };
+    const Case cases[] = {
+        {"the panel starts after the program", {}, Meanwhile::Nothing, "in the tray"},
+        {"the host shows the icon after the start's patience", {"--registration-delay", "9000"}, Meanwhile::Nothing,
+         "in the tray"},
+        {"opened from the taskbar before the panel started", {}, Meanwhile::Opened, "shown"},
+        {"moved before the panel started", {}, Meanwhile::Moved, "minimised"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<HostProcess> watcher;
+        const auto startWatcher = [&](const QStringList& arguments) {
+            watcher = std::make_unique<HostProcess>(HostProcess::Kind::StatusNotifierWatcher, arguments);
+            return watcher->Start();
+        };
+        if (!c.watcherArguments.isEmpty()) {
+            ASSERT_TRUE(startWatcher(c.watcherArguments)) << watcher->Error().toStdString();
+        }
+        const QString folder = Path(QStringLiteral("late-tray%1").arg(round++));
+        Timer timer(folder, m_environment);
+        ASSERT_TRUE(timer.Start({"--hidden"}));
+        QString window;
+        ASSERT_TRUE(WaitFor([&] {
+            const QStringList windows = AnyMainWindowsOf(timer.Process().processId());
+            window = windows.size() == 1 ? windows.first() : QString();
+            return !window.isEmpty() && Minimised(window);
+        })) << "not minimised: " << Described(window).toStdString();
+
+        switch (c.meanwhile) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::Opened:
+                RunTool(QStringLiteral("xdotool"), {"windowactivate", window});
+                ASSERT_TRUE(WaitFor([&] { return ShownNormally(window); })) << Described(window).toStdString();
+                break;
+            case Meanwhile::Moved: {
+                const QString before = RunTool(QStringLiteral("xwininfo"), {"-id", window}).out;
+                RunTool(QStringLiteral("xdotool"), {"windowmove", window, "40", "60"});
+                ASSERT_TRUE(WaitFor([&] { return RunTool(QStringLiteral("xwininfo"), {"-id", window}).out != before; }))
+                    << "the window manager did not move the window";
+                break;
+            }
+        }
+        if (c.watcherArguments.isEmpty()) {
+            ASSERT_TRUE(startWatcher({})) << watcher->Error().toStdString();
+        }
+        SniProbe probe;
+        ASSERT_TRUE(WaitFor([&] { return !probe.OnlyItem().isEmpty(); }, 60000)) << "the icon was never shown";
+
+        if (std::string_view(c.after) == "in the tray") {
+            EXPECT_TRUE(WaitFor([&] { return Withdrawn(window); })) << Described(window).toStdString();
+            EXPECT_TRUE(WaitFor([&] { return MenuDefault(probe, probe.OnlyItem()) == QLatin1String("Maximize"); }));
+            // It comes up from the tray.
+            const ToolResult second = RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {}, m_environment, folder);
+            EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+            EXPECT_TRUE(WaitFor([&] { return ShownNormally(window); })) << Described(window).toStdString();
+        } else {
+            testdesktop::Settle(1500);  // lets a wrong move into the tray reach the X server
+            if (std::string_view(c.after) == "shown") {
+                EXPECT_TRUE(ShownNormally(window)) << Described(window).toStdString();
+            } else {
+                EXPECT_TRUE(Minimised(window)) << Described(window).toStdString();
+            }
         }
         timer.Process().terminate();
         EXPECT_TRUE(timer.Process().waitForFinished(30000));

@@ -296,10 +296,70 @@ TEST(TimerDlgCommands, AHiddenStartEndsInTheTrayOrMinimisedNeverUnreachable) {
         EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
         EXPECT_TRUE(rig.dialog->TickTimer().isActive());
 
-        // A tray that shows the icon after all leaves a minimised window where it is.
+        // A tray that shows the icon after all takes a window left minimised.
         rig.shell.trayIconShown = true;
         rig.dialog->OnTrayIconShown();
-        EXPECT_EQ(rig.dialog->isVisible(), !c.intoTray);
+        EXPECT_FALSE(rig.dialog->isVisible());
+        EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
+    }
+}
+
+// A hidden start that ended minimised (no tray yet, or the host went) goes into
+// a tray that shows the icon later, as long as the window is where the start
+// left it: once the user has opened or moved it, it stays theirs.
+TEST(TimerDlgCommands, AHiddenStartLeftMinimisedGoesIntoATrayShownLaterUnlessTheUserTookTheWindow) {
+    struct Case {
+        const char* name;
+        std::function<void(DialogRig&)> meanwhile;
+        const char* after;  // the window once the tray shows the icon
+    };
+    const Case cases[] = {
+        {"left alone", [](DialogRig&) {}, "hidden"},
+        {"opened from the taskbar",
+         [](DialogRig& r) {
+             r.dialog->setWindowState(Qt::WindowNoState);
+             LetEventsRun();
+         },
+         "shown"},
+        {"opened from the taskbar and minimised again",
+         [](DialogRig& r) {
+             r.dialog->setWindowState(Qt::WindowNoState);
+             LetEventsRun();
+             r.dialog->setWindowState(Qt::WindowMinimized);
+             LetEventsRun();
+         },
+         "minimised"},
+        {"brought to the front by a second start", [](DialogRig& r) { r.dialog->BringToFront(); }, "shown"},
+        {"moved while minimised",
+         [](DialogRig& r) {
+             r.dialog->move(r.dialog->pos() + QPoint(40, 30));
+             LetEventsRun();
+         },
+         "minimised"},
+    };
+    for (const bool hostWent : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (hostWent ? ", the host went during the start" : ", no tray host"));
+            DialogRig rig;
+            rig.shell.trayIconShown = false;
+            rig.dialog->StartHidden(hostWent);
+            if (hostWent) {
+                rig.dialog->OnTrayHostGone();
+            }
+            LetEventsRun();
+            ASSERT_EQ(WindowShows(rig), "minimised");
+            c.meanwhile(rig);
+
+            rig.shell.trayIconShown = true;
+            rig.dialog->OnTrayIconShown();
+            LetEventsRun();
+            EXPECT_EQ(WindowShows(rig), c.after);
+            EXPECT_EQ(DefaultTrayCommand(rig), std::string(c.after) == "shown" ? ID_MINIMIZE : ID_MAXIMIZE);
+            if (std::string(c.after) == "hidden") {
+                rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+                EXPECT_EQ(WindowShows(rig), "shown");
+            }
+        }
     }
 }
 
