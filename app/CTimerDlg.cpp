@@ -85,6 +85,21 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
 CTimerDlg::~CTimerDlg() { FinishSaving(); }
 
 void CTimerDlg::ConnectControls() {
+    // Any change of a control's value, by the user or by the program: the next
+    // read of the controls (UpdateData(true)) has something to read. Connected
+    // first, so that it is marked before the handlers below read the controls.
+    const auto onValueChange = [this] { m_controlsChanged = true; };
+    for (const unsigned id : {res::IDC_MIN_MINUTES, res::IDC_MAX_MINUTES}) {
+        connect(m_controls.Get<QLineEdit>(id), &QLineEdit::textChanged, this, onValueChange);
+    }
+    for (const unsigned id : {res::IDC_START_HOUR, res::IDC_START_MINUTE, res::IDC_END_HOUR, res::IDC_END_MINUTE}) {
+        connect(m_controls.Get<QComboBox>(id), &QComboBox::currentIndexChanged, this, onValueChange);
+        connect(m_controls.Get<QComboBox>(id), &QComboBox::currentTextChanged, this, onValueChange);
+    }
+    for (const unsigned id : {res::IDC_START_PM, res::IDC_END_PM, res::IDC_CHIME_SOUND, res::IDC_CHIME_POPUP}) {
+        connect(m_controls.Get<QCheckBox>(id), &QCheckBox::toggled, this, onValueChange);
+    }
+
     const auto onSchedule = [this] {
         if (!m_inDataExchange) {
             OnScheduleChange();
@@ -213,6 +228,11 @@ void CTimerDlg::OnInitDialog() {
 }
 
 void CTimerDlg::UpdateData(bool saveAndValidate) {
+    if (saveAndValidate && !m_controlsChanged) {
+        // No control has changed since the last read: the settings already hold
+        // what a read would give. (The tick asks twice a second.)
+        return;
+    }
     const FlagScope exchange(m_inDataExchange);
     const bool save = saveAndValidate;
     DDX_Text(save, *m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES), m_strMinMinutes);
@@ -225,6 +245,10 @@ void CTimerDlg::UpdateData(bool saveAndValidate) {
     DDX_CBString(save, *m_controls.Get<QComboBox>(res::IDC_END_MINUTE), m_strEndMinute);
     DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_START_PM), m_bStartPM);
     DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_END_PM), m_bEndPM);
+    // Read back, a value set here may differ from the setting it came from (a
+    // minute the list holds only as "50", an hour it does not hold at all): the
+    // next read takes what the control shows.
+    m_controlsChanged = !save;
 }
 
 void CTimerDlg::SetStatusLabel(const std::string& text) {

@@ -105,6 +105,8 @@ public:
     static constexpr std::chrono::milliseconds kFinalSavePatience{2000};
 
 protected:
+    // Reading (true) reads the controls only when one of them has changed, or has
+    // been set here, since the last read; otherwise the settings hold their values.
     void UpdateData(bool saveAndValidate) override;
     void SetStatusLabel(const std::string& text) override;
     void SetTrayTip(const char* text) override;
@@ -163,6 +165,7 @@ private:
     bool m_intoTrayWhenIconShown = false;
     QPoint m_startPlace;
     bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
+    bool m_controlsChanged = true;   // a control's value changed since the controls were last read
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to
     bool m_savingFinished = false;
 };
