@@ -5,10 +5,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +85,21 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
 CTimerDlg::~CTimerDlg() { FinishSaving(); }
 
 void CTimerDlg::ConnectControls() {
+    // Any change of a control's value, by the user or by the program: the next
+    // read of the controls (UpdateData(true)) has something to read. Connected
+    // first, so that it is marked before the handlers below read the controls.
+    const auto onValueChange = [this] { m_controlsChanged = true; };
+    for (const unsigned id : {res::IDC_MIN_MINUTES, res::IDC_MAX_MINUTES}) {
+        connect(m_controls.Get<QLineEdit>(id), &QLineEdit::textChanged, this, onValueChange);
+    }
+    for (const unsigned id : {res::IDC_START_HOUR, res::IDC_START_MINUTE, res::IDC_END_HOUR, res::IDC_END_MINUTE}) {
+        connect(m_controls.Get<QComboBox>(id), &QComboBox::currentIndexChanged, this, onValueChange);
+        connect(m_controls.Get<QComboBox>(id), &QComboBox::currentTextChanged, this, onValueChange);
+    }
+    for (const unsigned id : {res::IDC_START_PM, res::IDC_END_PM, res::IDC_CHIME_SOUND, res::IDC_CHIME_POPUP}) {
+        connect(m_controls.Get<QCheckBox>(id), &QCheckBox::toggled, this, onValueChange);
+    }
+
     const auto onSchedule = [this] {
         if (!m_inDataExchange) {
             OnScheduleChange();
@@ -125,6 +142,8 @@ void CTimerDlg::StartHidden(bool trayHostRuns) {
     if (auto* first = m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES)) {
         first->setFocus(Qt::OtherFocusReason);
     }
+    // Not shown yet, the window sends no show or hide event to follow.
+    FollowWindowState();
     if (m_services.trayShell.TrayIconShown()) {
         FinishHiddenStart(true);
     } else if (trayHostRuns) {
@@ -137,7 +156,7 @@ void CTimerDlg::StartHidden(bool trayHostRuns) {
 }
 
 void CTimerDlg::OnTrayIconShown() {
-    if (AwaitingTray()) {
+    if (AwaitingTray() || std::exchange(m_intoTrayWhenIconShown, false)) {
         FinishHiddenStart(true);
     }
 }
@@ -155,10 +174,13 @@ void CTimerDlg::FinishHiddenStart(bool intoTray) {
         return;
     }
     // Nothing could bring a window hidden into the tray back: it starts as a
-    // minimised window of the desktop, and the tray menu offers Maximize.
+    // minimised window of the desktop. A tray that shows the icon later (a
+    // panel slow to start at login) still takes it, until the user opens or
+    // moves the window.
     PlaceBeforeFirstShow();
     m_services.trayShell.MinimizeWindow();
-    m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
+    m_startPlace = pos();
+    m_intoTrayWhenIconShown = isMinimized();
 }
 
 void CTimerDlg::PlaceBeforeFirstShow() {
@@ -206,6 +228,11 @@ void CTimerDlg::OnInitDialog() {
 }
 
 void CTimerDlg::UpdateData(bool saveAndValidate) {
+    if (saveAndValidate && !m_controlsChanged) {
+        // No control has changed since the last read: the settings already hold
+        // what a read would give. (The tick asks twice a second.)
+        return;
+    }
     const FlagScope exchange(m_inDataExchange);
     const bool save = saveAndValidate;
     DDX_Text(save, *m_controls.Get<QLineEdit>(res::IDC_MIN_MINUTES), m_strMinMinutes);
@@ -218,6 +245,10 @@ void CTimerDlg::UpdateData(bool saveAndValidate) {
     DDX_CBString(save, *m_controls.Get<QComboBox>(res::IDC_END_MINUTE), m_strEndMinute);
     DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_START_PM), m_bStartPM);
     DDX_Check(save, *m_controls.Get<QCheckBox>(res::IDC_END_PM), m_bEndPM);
+    // Read back, a value set here may differ from the setting it came from (a
+    // minute the list holds only as "50", an hour it does not hold at all): the
+    // next read takes what the control shows.
+    m_controlsChanged = !save;
 }
 
 void CTimerDlg::SetStatusLabel(const std::string& text) {
@@ -235,6 +266,29 @@ void CTimerDlg::showEvent(QShowEvent* event) {
         m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
     }
     QDialog::showEvent(event);
+    FollowWindowState();
+}
+
+void CTimerDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    FollowWindowState();
+}
+
+void CTimerDlg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (m_intoTrayWhenIconShown && pos() != m_startPlace) {
+        // The user has put the minimised window somewhere: it stays theirs.
+        m_intoTrayWhenIconShown = false;
+    }
+}
+
+void CTimerDlg::FollowWindowState() {
+    const bool onScreen = isVisible() && !isMinimized();
+    if (onScreen) {
+        // The user has the window on the screen: a tray shown later leaves it.
+        m_intoTrayWhenIconShown = false;
+    }
+    m_tray.SetDefaultMenuItem(onScreen ? res::ID_MINIMIZE : res::ID_MAXIMIZE, 0);
 }
 
 void CTimerDlg::SetTrayTip(const char* text) { m_tray.SetTip(text); }
@@ -313,8 +367,9 @@ void CTimerDlg::OnExit() {
 }
 
 void CTimerDlg::OnMinimize() {
+    // Into the tray or minimised, as the desktop allows; the tray menu's
+    // default follows when the window has gone (FollowWindowState).
     CSystemTray::HideToTray(m_services.trayShell, 0);
-    m_tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
 }
 
 bool CTimerDlg::OnUpdateMinimize() {
@@ -325,7 +380,6 @@ bool CTimerDlg::OnUpdateMinimize() {
 bool CTimerDlg::OnUpdateMaximize() {
     LeaveMinimizedState();
     CSystemTray::RestoreFromTray(m_services.trayShell, 0);
-    m_tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
     return !isMinimized() && !isVisible();
 }
 
@@ -414,7 +468,11 @@ void CTimerDlg::keyPressEvent(QKeyEvent* event) {
 
 void CTimerDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_inSysCommand) {
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    FollowWindowState();
+    if (m_inSysCommand) {
         return;
     }
     const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
@@ -440,17 +498,19 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
     add(QStringLiteral("Mi&nimize"), res::SC_MINIMIZE);
     add(QStringLiteral("Ma&ximize"), res::SC_MAXIMIZE);
     add(QStringLiteral("&Close"), res::SC_CLOSE);
-    const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
-    if (!aboutText.empty()) {
-        menu->addSeparator();
-        add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
-    }
+    // Our own entries go below the window's, above the separator: the About
+    // entry stays last, as a system menu keeps it.
     if (m_services.autostart != nullptr) {
         // Ticked while the session will start the timer, as the file says now.
         QAction* startAtLogin = menu->addAction(QStringLiteral("Start at &Login"));
         startAtLogin->setData(IDM_STARTATLOGIN);
         startAtLogin->setCheckable(true);
         startAtLogin->setChecked(m_services.autostart->Enabled());
+    }
+    const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
+    if (!aboutText.empty()) {
+        menu->addSeparator();
+        add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
     }
     return menu;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QIcon>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -43,7 +44,8 @@ public:
     // in its own time): the window stays unshown until OnTrayIconShown, and comes
     // up minimised instead when the host goes (OnTrayHostGone) or has not shown
     // the icon within kTrayPatience. Without a host the window starts minimised
-    // at once, so that it is in the taskbar, dock or overview.
+    // at once, so that it is in the taskbar, dock or overview; a tray that shows
+    // the icon later takes it all the same (OnTrayIconShown).
     void StartHidden(bool trayHostRuns);
     // A hidden start is waiting for the tray to show the icon.
     bool AwaitingTray() const { return m_trayWait.isActive(); }
@@ -66,7 +68,9 @@ public:
     // No tray host shows the icon any more: a window hidden into the tray comes
     // back on the screen, since nothing else could bring it back.
     void OnTrayIconLost();
-    // A tray host now shows the icon: a hidden start waiting for it hides into the tray.
+    // A tray host now shows the icon: a hidden start waiting for it hides into the
+    // tray, and so does one that ended minimised, unless the user has opened or
+    // moved the window since.
     void OnTrayIconShown();
     // No tray host runs any more: a hidden start waiting for one shows the window minimised.
     void OnTrayHostGone();
@@ -101,6 +105,8 @@ public:
     static constexpr std::chrono::milliseconds kFinalSavePatience{2000};
 
 protected:
+    // Reading (true) reads the controls only when one of them has changed, or has
+    // been set here, since the last read; otherwise the settings hold their values.
     void UpdateData(bool saveAndValidate) override;
     void SetStatusLabel(const std::string& text) override;
     void SetTrayTip(const char* text) override;
@@ -120,11 +126,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Brings the countdown label up to date: it is not set while the window is hidden.
     void showEvent(QShowEvent* event) override;
+    // Like showing and the window states (changeEvent): the tray menu's default follows.
+    void hideEvent(QHideEvent* event) override;
+    // A minimised hidden start that the user moves stays where the user put it.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void ConnectControls();
     // Ends a hidden start's wait for the tray: into the tray, or minimised on the screen.
     void FinishHiddenStart(bool intoTray);
+    // The tray menu's default follows the window, however it got where it is:
+    // Maximize while the window is hidden or minimised, Minimize while it is on
+    // the screen.
+    void FollowWindowState();
     // Gives a window not shown yet its size and centred place, as its first show would.
     void PlaceBeforeFirstShow();
     void OpenAboutBox();
@@ -146,7 +160,12 @@ private:
     QTimer m_timer;
     QString m_statusText;  // the countdown as the tick last made it; null before the first tick
     QTimer m_trayWait;  // single shot: a hidden start waits this long for the tray
+    // A hidden start ended minimised: a tray that shows the icon later takes the
+    // window, until the user opens it or moves it from m_startPlace.
+    bool m_intoTrayWhenIconShown = false;
+    QPoint m_startPlace;
     bool m_inDataExchange = false;   // change notifications are not dispatched meanwhile
+    bool m_controlsChanged = true;   // a control's value changed since the controls were last read
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to
     bool m_savingFinished = false;
 };

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutostartEntry.h"
 #include "app/CTimerDlg.h"
 #include "app/ProcessExit.h"
 #include "res/ResourceIds.h"
@@ -32,7 +33,9 @@ constexpr std::int64_t At(int hour, int minute) {
 
 class DialogRig {
 public:
-    explicit DialogRig(std::int64_t now = At(12, 0), std::string settingsText = {}, std::string commandLine = {})
+    // autostart: the window menu's "Start at Login" entry, when given.
+    explicit DialogRig(std::int64_t now = At(12, 0), std::string settingsText = {}, std::string commandLine = {},
+                       AutostartEntry* autostart = nullptr)
         : clock(now), m_oldDir(QDir::currentPath()) {
         QDir::setCurrent(m_dir.path());
         if (!settingsText.empty()) {
@@ -46,7 +49,9 @@ public:
                                       if (endProcessForReal) {
                                           EndProcessNow(status);
                                       }
-                                  }};
+                                  },
+                                  IconHandle::None,
+                                  autostart};
         dialog = std::make_unique<CTimerDlg>(std::move(services));
         shell.window = dialog.get();
         messageBox.window = dialog.get();

@@ -3,6 +3,7 @@
 // equal to UTC, scripted random numbers, a tray desktop that records what the
 // tray asks of it and hides or shows the real dialog widget, a recording chime
 // player and a recording message box.
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <deque>
@@ -71,7 +72,9 @@ public:
 };
 
 // A desktop with a tray that takes every icon. The main window is `window`: the
-// tray's hiding and restoring hide and show it. Calls are logged in order.
+// tray's hiding and restoring hide and show it. Calls are logged in order. With
+// answersLater, the window is hidden, minimised or restored on a later turn of
+// the event loop, as when the desktop is asked first.
 class FakeTrayShell final : public ITrayShell {
 public:
     QWidget* window = nullptr;
@@ -81,6 +84,7 @@ public:
     int deletes = 0;
     bool iconShown = false;
     bool trayIconShown = true;  // a tray host shows the icon
+    bool answersLater = false;
 
     // The tooltip last set, "" before any.
     std::string Tip() const {
@@ -137,7 +141,7 @@ public:
     void MinimizeWindow() override {
         if (window != nullptr) {
             log.emplace_back("Minimize");
-            window->showMinimized();
+            Act([w = window] { w->showMinimized(); });
         }
     }
     bool MinimizeAnimationEnabled() override { return false; }
@@ -145,13 +149,23 @@ public:
     void HideWindow(std::optional<ScreenRect>) override {
         if (window != nullptr) {
             log.emplace_back("Hide");
-            window->hide();
+            Act([w = window] { w->hide(); });
         }
     }
     void RestoreWindow(std::optional<ScreenRect>) override {
         if (window != nullptr) {
             log.emplace_back("Restore");
-            window->show();
+            Act([w = window] { w->show(); });
+        }
+    }
+
+private:
+    template <class F>
+    void Act(F action) {
+        if (answersLater) {
+            QTimer::singleShot(0, window, action);
+        } else {
+            action();
         }
     }
 };

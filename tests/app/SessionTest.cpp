@@ -20,9 +20,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/NotifyRecorder.h"
@@ -209,6 +211,27 @@ bool Minimised(const QString& window) {
 bool ShownNormally(const QString& window) {
     const ManagedState s = StateOf(window);
     return s.wmState == QLatin1String("Normal") && !s.netHidden && s.viewable;
+}
+// Taken off the screen and out of the taskbar: hidden in the tray.
+bool Withdrawn(const QString& window) {
+    const ManagedState s = StateOf(window);
+    return s.wmState != QLatin1String("Normal") && s.wmState != QLatin1String("Iconic") && !s.viewable;
+}
+QString Described(const QString& window) {
+    const ManagedState s = StateOf(window);
+    return s.wmState + (s.netHidden ? QStringLiteral(" hidden") : QString()) +
+           (s.viewable ? QStringLiteral(" viewable") : QString());
+}
+
+// The label of the default entry of an item's exported menu (marked "\u2022"),
+// without the mark and mnemonics; empty when none is marked.
+QString MenuDefault(SniProbe& probe, const QString& item) {
+    for (const testdesktop::ExportedMenuEntry& entry : probe.MenuLayout(item, false)) {
+        if (entry.label.startsWith(QStringLiteral("\u2022"))) {
+            return entry.label.mid(1).trimmed().remove('&').remove('_');
+        }
+    }
+    return QString();
 }
 
 // The timer started as a user starts it, in a folder, in a home of the test's own.
@@ -724,6 +747,142 @@ TEST_F(ProgramInSession, WithoutATrayShowingTheIconTheWindowStaysReachable) {
         timer.Process().terminate();
         EXPECT_TRUE(timer.Process().waitForFinished(30000));
     }
+}
+
+// A hidden start that ended minimised (no tray yet: a panel slow to start at
+// login, or one that has not shown the icon within the start's patience) goes
+// into the tray once the icon is shown, unless the user has opened or moved the
+// window meanwhile.
+TEST_F(ProgramInSession, AHiddenStartLeftMinimisedGoesIntoATrayThatShowsTheIconLater) {
+    WindowManager wm;
+    ASSERT_TRUE(wm.Ready()) << "xfwm4 did not start";
+    enum class Meanwhile { Nothing, Opened, Moved };
+    struct Case {
+        const char* name;
+        QStringList watcherArguments;  // empty: the watcher starts only after the window is minimised
+        Meanwhile meanwhile;
+        const char* after;  // "in the tray", "shown", "minimised"
+    };
+    const Case cases[] = {
+        {"the panel starts after the program", {}, Meanwhile::Nothing, "in the tray"},
+        {"the host shows the icon after the start's patience", {"--registration-delay", "9000"}, Meanwhile::Nothing,
+         "in the tray"},
+        {"opened from the taskbar before the panel started", {}, Meanwhile::Opened, "shown"},
+        {"moved before the panel started", {}, Meanwhile::Moved, "minimised"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<HostProcess> watcher;
+        const auto startWatcher = [&](const QStringList& arguments) {
+            watcher = std::make_unique<HostProcess>(HostProcess::Kind::StatusNotifierWatcher, arguments);
+            return watcher->Start();
+        };
+        if (!c.watcherArguments.isEmpty()) {
+            ASSERT_TRUE(startWatcher(c.watcherArguments)) << watcher->Error().toStdString();
+        }
+        const QString folder = Path(QStringLiteral("late-tray%1").arg(round++));
+        Timer timer(folder, m_environment);
+        ASSERT_TRUE(timer.Start({"--hidden"}));
+        QString window;
+        ASSERT_TRUE(WaitFor([&] {
+            const QStringList windows = AnyMainWindowsOf(timer.Process().processId());
+            window = windows.size() == 1 ? windows.first() : QString();
+            return !window.isEmpty() && Minimised(window);
+        })) << "not minimised: " << Described(window).toStdString();
+
+        switch (c.meanwhile) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::Opened:
+                RunTool(QStringLiteral("xdotool"), {"windowactivate", window});
+                ASSERT_TRUE(WaitFor([&] { return ShownNormally(window); })) << Described(window).toStdString();
+                break;
+            case Meanwhile::Moved: {
+                const QString before = RunTool(QStringLiteral("xwininfo"), {"-id", window}).out;
+                RunTool(QStringLiteral("xdotool"), {"windowmove", window, "40", "60"});
+                ASSERT_TRUE(WaitFor([&] { return RunTool(QStringLiteral("xwininfo"), {"-id", window}).out != before; }))
+                    << "the window manager did not move the window";
+                break;
+            }
+        }
+        if (c.watcherArguments.isEmpty()) {
+            ASSERT_TRUE(startWatcher({})) << watcher->Error().toStdString();
+        }
+        SniProbe probe;
+        ASSERT_TRUE(WaitFor([&] { return !probe.OnlyItem().isEmpty(); }, 60000)) << "the icon was never shown";
+
+        if (std::string_view(c.after) == "in the tray") {
+            EXPECT_TRUE(WaitFor([&] { return Withdrawn(window); })) << Described(window).toStdString();
+            EXPECT_TRUE(WaitFor([&] { return MenuDefault(probe, probe.OnlyItem()) == QLatin1String("Maximize"); }));
+            // It comes up from the tray, for a start from the menu entry.
+            const ToolResult second =
+                RunTool(QStringLiteral(VELMORA_TIMER_BINARY), {"--single-instance"}, m_environment, folder);
+            EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+            EXPECT_TRUE(WaitFor([&] { return ShownNormally(window); })) << Described(window).toStdString();
+        } else {
+            testdesktop::Settle(1500);  // lets a wrong move into the tray reach the X server
+            if (std::string_view(c.after) == "shown") {
+                EXPECT_TRUE(ShownNormally(window)) << Described(window).toStdString();
+            } else {
+                EXPECT_TRUE(Minimised(window)) << Described(window).toStdString();
+            }
+        }
+        timer.Process().terminate();
+        EXPECT_TRUE(timer.Process().waitForFinished(30000));
+    }
+}
+
+// The tray menu's default follows the window under a real window manager: with
+// a host that has not shown the icon (the window minimises the ordinary way),
+// minimising and restoring from the taskbar, from the window manager and from
+// the icon's menu.
+TEST_F(ProgramInSession, TheTrayMenuDefaultFollowsTheWindowInTheTaskbar) {
+    WindowManager wm;
+    ASSERT_TRUE(wm.Ready()) << "xfwm4 did not start";
+    HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher, {"--registration-delay", "600000"});
+    ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
+    Timer timer(Path(QStringLiteral("default")), m_environment);
+    ASSERT_TRUE(timer.Start());
+    const QString window = timer.Window();
+    ASSERT_FALSE(window.isEmpty());
+    QString item;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList items = ExportedItemsOf(timer.Process().processId());
+        item = items.size() == 1 ? items.first() : QString();
+        return !item.isEmpty();
+    })) << "the program did not offer its icon";
+    SniProbe probe;
+    const auto clickEntry = [&](const QString& label) {
+        const int id = testdesktop::EntryWithLabel(probe.MenuLayout(item, false), label);
+        return id >= 0 && probe.ClickMenuEntry(item, id);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool minimised;  // else shown
+    };
+    const Step steps[] = {
+        {"started", [] {}, false},
+        {"minimised by the window manager", [&] { RunTool(QStringLiteral("xdotool"), {"windowminimize", window}); },
+         true},
+        {"restored from the taskbar", [&] { RunTool(QStringLiteral("xdotool"), {"windowactivate", window}); }, false},
+        {"the tray menu's Minimize", [&] { EXPECT_TRUE(clickEntry(QStringLiteral("Minimize"))); }, true},
+        {"restored from the taskbar", [&] { RunTool(QStringLiteral("xdotool"), {"windowactivate", window}); }, false},
+        {"the tray menu's Minimize", [&] { EXPECT_TRUE(clickEntry(QStringLiteral("Minimize"))); }, true},
+        {"the tray menu's Maximize", [&] { EXPECT_TRUE(clickEntry(QStringLiteral("Maximize"))); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(WaitFor([&] { return step.minimised ? Minimised(window) : ShownNormally(window); }))
+            << Described(window).toStdString();
+        const QLatin1String expected = step.minimised ? QLatin1String("Maximize") : QLatin1String("Minimize");
+        EXPECT_TRUE(WaitFor([&] { return MenuDefault(probe, item) == expected; }))
+            << "default: " << MenuDefault(probe, item).toStdString();
+    }
+    timer.Process().terminate();
+    EXPECT_TRUE(timer.Process().waitForFinished(30000));
 }
 
 TEST_F(ProgramInSession, AnUnknownLongOptionIsACommandLineError) {

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CAboutDlg.h"
 #include "tests/app/DialogRig.h"
@@ -33,6 +36,30 @@ std::string CloseModalOpenedBy(const std::function<void()>& open) {
     });
     open();
     return seen;
+}
+
+// Lets queued reactions and a desktop that answers later run.
+void LetEventsRun() {
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+}
+
+// Where the window is as the user sees it.
+std::string WindowShows(const DialogRig& rig) {
+    if (!rig.dialog->isVisible()) {
+        return "hidden";
+    }
+    return rig.dialog->isMinimized() ? "minimised" : "shown";
+}
+
+// The command of the tray menu's default item (set by position or by command).
+unsigned DefaultTrayCommand(DialogRig& rig) {
+    const CSystemTray& tray = rig.dialog->Tray();
+    std::optional<TrayMenu> menu = TrayMenu::Load(IDR_TRAY_MENU);
+    if (!menu || !menu->SetDefaultItem(tray.DefaultItem(), tray.DefaultByPosition() == 1)) {
+        return 0;
+    }
+    return menu->CommandAt(*menu->defaultPosition).value_or(0);
 }
 
 TEST(TimerDlgCommands, EachControlNotificationReachesItsHandler) {
@@ -269,10 +296,160 @@ TEST(TimerDlgCommands, AHiddenStartEndsInTheTrayOrMinimisedNeverUnreachable) {
         EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
         EXPECT_TRUE(rig.dialog->TickTimer().isActive());
 
-        // A tray that shows the icon after all leaves a minimised window where it is.
+        // A tray that shows the icon after all takes a window left minimised.
         rig.shell.trayIconShown = true;
         rig.dialog->OnTrayIconShown();
-        EXPECT_EQ(rig.dialog->isVisible(), !c.intoTray);
+        EXPECT_FALSE(rig.dialog->isVisible());
+        EXPECT_EQ(rig.dialog->Tray().DefaultItem(), ID_MAXIMIZE);
+    }
+}
+
+// A hidden start that ended minimised (no tray yet, or the host went) goes into
+// a tray that shows the icon later, as long as the window is where the start
+// left it: once the user has opened or moved it, it stays theirs.
+TEST(TimerDlgCommands, AHiddenStartLeftMinimisedGoesIntoATrayShownLaterUnlessTheUserTookTheWindow) {
+    struct Case {
+        const char* name;
+        std::function<void(DialogRig&)> meanwhile;
+        const char* after;  // the window once the tray shows the icon
+    };
+    const Case cases[] = {
+        {"left alone", [](DialogRig&) {}, "hidden"},
+        {"opened from the taskbar",
+         [](DialogRig& r) {
+             r.dialog->setWindowState(Qt::WindowNoState);
+             LetEventsRun();
+         },
+         "shown"},
+        {"opened from the taskbar and minimised again",
+         [](DialogRig& r) {
+             r.dialog->setWindowState(Qt::WindowNoState);
+             LetEventsRun();
+             r.dialog->setWindowState(Qt::WindowMinimized);
+             LetEventsRun();
+         },
+         "minimised"},
+        {"brought to the front by a second start", [](DialogRig& r) { r.dialog->BringToFront(); }, "shown"},
+        {"moved while minimised",
+         [](DialogRig& r) {
+             r.dialog->move(r.dialog->pos() + QPoint(40, 30));
+             LetEventsRun();
+         },
+         "minimised"},
+    };
+    for (const bool hostWent : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (hostWent ? ", the host went during the start" : ", no tray host"));
+            DialogRig rig;
+            rig.shell.trayIconShown = false;
+            rig.dialog->StartHidden(hostWent);
+            if (hostWent) {
+                rig.dialog->OnTrayHostGone();
+            }
+            LetEventsRun();
+            ASSERT_EQ(WindowShows(rig), "minimised");
+            c.meanwhile(rig);
+
+            rig.shell.trayIconShown = true;
+            rig.dialog->OnTrayIconShown();
+            LetEventsRun();
+            EXPECT_EQ(WindowShows(rig), c.after);
+            EXPECT_EQ(DefaultTrayCommand(rig), std::string(c.after) == "shown" ? ID_MINIMIZE : ID_MAXIMIZE);
+            if (std::string(c.after) == "hidden") {
+                rig.dialog->OnTrayCommand(ID_MAXIMIZE);
+                EXPECT_EQ(WindowShows(rig), "shown");
+            }
+        }
+    }
+}
+
+// The tray menu's default is Maximize exactly while the window is hidden or
+// minimised, and Minimize while it is on the screen, whichever way it got there:
+// each step names where the window is then, and the default must match.
+TEST(TimerDlgCommands, TheTrayMenuDefaultFollowsTheWindow) {
+    struct Step {
+        const char* what;
+        std::function<void(DialogRig&)> act;
+        const char* window;  // "shown", "minimised" or "hidden"
+    };
+    struct Case {
+        const char* name;
+        bool iconInTray;
+        bool desktopAnswersLater;  // hiding or minimising is decided a moment after the command
+        std::vector<Step> steps;
+    };
+    const auto start = [](DialogRig& r) { r.dialog->Start(); };
+    const auto trayMinimize = [](DialogRig& r) { r.dialog->OnTrayCommand(ID_MINIMIZE); };
+    const auto trayMaximize = [](DialogRig& r) { r.dialog->OnTrayCommand(ID_MAXIMIZE); };
+    const auto windowManagerMinimises = [](DialogRig& r) { r.dialog->setWindowState(Qt::WindowMinimized); };
+    const auto taskbarRestores = [](DialogRig& r) { r.dialog->setWindowState(Qt::WindowNoState); };
+    const auto windowSwitcherRaises = [](DialogRig& r) {
+        r.dialog->showNormal();
+        r.dialog->activateWindow();
+    };
+    const auto windowMenuMinimize = [](DialogRig& r) { r.dialog->OnSysCommand(SC_MINIMIZE); };
+    const Case cases[] = {
+        {"a tray shows the icon", true, false,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "hidden"},
+          {"tray menu Maximize", trayMaximize, "shown"},
+          {"minimise box", windowManagerMinimises, "hidden"},
+          {"icon activated", trayMaximize, "shown"},
+          {"window menu Minimize", windowMenuMinimize, "hidden"},
+          {"tray menu Maximize", trayMaximize, "shown"}}},
+        {"no tray shows the icon", false, false,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "minimised"},
+          {"restored from the taskbar", taskbarRestores, "shown"},
+          {"minimise box", windowManagerMinimises, "minimised"},
+          {"raised by the window switcher", windowSwitcherRaises, "shown"},
+          {"window menu Minimize", windowMenuMinimize, "minimised"},
+          {"tray menu Maximize", trayMaximize, "shown"}}},
+        {"a tray shows the icon, the desktop answers later", true, true,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "hidden"},
+          {"tray menu Maximize", trayMaximize, "shown"},
+          {"minimise box", windowManagerMinimises, "hidden"}}},
+        {"no tray shows the icon, the desktop answers later", false, true,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "minimised"},
+          {"restored from the taskbar", taskbarRestores, "shown"}}},
+        {"hidden start without a tray", false, false,
+         {{"hidden start", [](DialogRig& r) { r.dialog->StartHidden(false); }, "minimised"},
+          {"restored from the taskbar", taskbarRestores, "shown"},
+          {"minimise box", windowManagerMinimises, "minimised"}}},
+        {"hidden start into the tray", true, false,
+         {{"hidden start", [](DialogRig& r) { r.dialog->StartHidden(true); }, "hidden"},
+          {"icon activated", trayMaximize, "shown"}}},
+        {"hidden start waiting for the tray", false, false,
+         {{"hidden start", [](DialogRig& r) { r.dialog->StartHidden(true); }, "hidden"},
+          {"the host goes", [](DialogRig& r) { r.dialog->OnTrayHostGone(); }, "minimised"}}},
+        {"the tray goes while the window is hidden in it", true, false,
+         {{"start", start, "shown"},
+          {"tray menu Minimize", trayMinimize, "hidden"},
+          {"icon lost",
+           [](DialogRig& r) {
+               r.shell.trayIconShown = false;
+               r.dialog->OnTrayIconLost();
+           },
+           "shown"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig;
+        rig.shell.trayIconShown = c.iconInTray;
+        rig.shell.answersLater = c.desktopAnswersLater;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            step.act(rig);
+            if (c.desktopAnswersLater) {
+                // Until the desktop has answered, the window is where it was, and so is the default.
+                EXPECT_EQ(DefaultTrayCommand(rig), WindowShows(rig) == "shown" ? ID_MINIMIZE : ID_MAXIMIZE);
+            }
+            LetEventsRun();
+            ASSERT_EQ(WindowShows(rig), step.window);
+            EXPECT_EQ(DefaultTrayCommand(rig), WindowShows(rig) == "shown" ? ID_MINIMIZE : ID_MAXIMIZE);
+        }
     }
 }
 
@@ -330,21 +507,48 @@ TEST(TimerDlgCommandsDeathTest, ExitEndsTheRealProcessWithStatusZero) {
     EXPECT_EXIT(exitThroughTheTray(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(TimerDlgCommands, TheWindowMenuOffersMinimizeMaximizeCloseAndAbout) {
-    DialogRig rig;
-    rig.dialog->Start();
-    const auto menu = rig.dialog->CreateWindowMenu();
-    std::vector<std::pair<std::string, unsigned>> entries;
-    for (const QAction* action : menu->actions()) {
-        entries.emplace_back(action->isSeparator() ? "-" : action->text().remove('&').toStdString(),
-                             action->isSeparator() ? 0U : action->data().toUInt());
+// As in a system menu, the About entry comes last, after a separator; the
+// program's own entries come before that separator.
+TEST(TimerDlgCommands, TheWindowMenuKeepsAboutLast) {
+    using Entries = std::vector<std::pair<std::string, unsigned>>;
+    const auto entriesOf = [](const QMenu& menu) {
+        Entries entries;
+        for (const QAction* action : menu.actions()) {
+            std::string text = action->isSeparator() ? "-" : action->text().remove('&').toStdString();
+            if (action->isChecked()) {
+                text += " [ticked]";
+            }
+            entries.emplace_back(text, action->isSeparator() ? 0U : action->data().toUInt());
+        }
+        return entries;
+    };
+    const std::pair<std::string, unsigned> about{"About Velmora Timer...", IDM_ABOUTBOX};
+    const Entries windowEntries{{"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE}};
+    {
+        SCOPED_TRACE("without an autostart entry to offer");
+        DialogRig rig;
+        rig.dialog->Start();
+        Entries expected = windowEntries;
+        expected.insert(expected.end(), {{"-", 0U}, about});
+        EXPECT_EQ(entriesOf(*rig.dialog->CreateWindowMenu()), expected);
     }
-    const std::vector<std::pair<std::string, unsigned>> expected{{"Minimize", SC_MINIMIZE},
-                                                                 {"Maximize", SC_MAXIMIZE},
-                                                                 {"Close", SC_CLOSE},
-                                                                 {"-", 0U},
-                                                                 {"About Velmora Timer...", IDM_ABOUTBOX}};
-    EXPECT_EQ(entries, expected);
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "Start at Login ticked" : "Start at Login not ticked");
+        const QTemporaryDir config;
+        AutostartEntry autostart(config.filePath(QStringLiteral("autostart/velmora-timer.desktop")),
+                                 QStringLiteral("/usr/libexec/velmora-timer/launch"));
+        if (enabled) {
+            ASSERT_TRUE(autostart.Enable());
+        }
+        DialogRig rig(At(12, 0), {}, {}, &autostart);
+        rig.dialog->Start();
+        Entries expected = windowEntries;
+        expected.insert(expected.end(),
+                        {{enabled ? "Start at Login [ticked]" : "Start at Login", CTimerDlg::IDM_STARTATLOGIN},
+                         {"-", 0U},
+                         about});
+        EXPECT_EQ(entriesOf(*rig.dialog->CreateWindowMenu()), expected);
+    }
 }
 
 TEST(TimerDlgCommands, ARightClickOnTheBackgroundOpensTheWindowMenu) {

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/CAboutDlg.h"
 #include "tests/app/DialogRig.h"
@@ -84,6 +87,74 @@ TEST(TimerDlgData, AnHourOutsideTheListIsUsedOnceAndThenReadsBackEmpty) {
     EXPECT_EQ(rig.Saved("start_hour"), "13");
     QTest::mouseClick(&rig.Check(IDC_END_PM), Qt::LeftButton);
     EXPECT_EQ(rig.Saved("start_hour"), "");
+}
+
+// The tick works with what the controls show, however a value got there: typed,
+// ticked without a click (an accessibility tool, say: no clicked signal, so no
+// handler ran), or set by the program from the settings file. Each row changes
+// one thing, then runs the next tick and the tick a minute later.
+TEST(TimerDlgData, TheTickWorksWithWhatTheControlsShow) {
+    struct Row {
+        const char* what;
+        std::int64_t now;
+        std::initializer_list<std::string> settings;
+        std::function<void(DialogRig&)> change;
+        const char* outcome;  // after the next tick; the chime a minute later; then
+    };
+    const auto tick = [](unsigned id, bool ticked) {
+        return [id, ticked](DialogRig& r) { r.Check(id).setChecked(ticked); };
+    };
+    const Row rows[] = {
+        {"nothing changed", At(12, 0), {"enabled_chime=1", "show_tray_pops=0"}, [](DialogRig&) {},
+         "counting; sound"},
+        {"sound box unticked", At(12, 0), {"enabled_chime=1", "show_tray_pops=0"}, tick(IDC_CHIME_SOUND, false),
+         "counting; silent"},
+        {"popup box ticked", At(12, 0), {"enabled_chime=0", "show_tray_pops=0"}, tick(IDC_CHIME_POPUP, true),
+         "counting; balloon"},
+        {"start PM box ticked: 8 PM to 6 PM holds 9 PM", At(21, 0), {"enabled_chime=1", "show_tray_pops=0"},
+         tick(IDC_START_PM, true), "counting; sound"},
+        {"end PM box unticked: 8 AM to 6 AM holds 7 PM", At(19, 0), {"enabled_chime=1", "show_tray_pops=0"},
+         tick(IDC_END_PM, false), "counting; sound"},
+        {"both intervals typed as 2 minutes", At(12, 0), {"enabled_chime=1", "show_tray_pops=0"},
+         [](DialogRig& r) {
+             for (const unsigned id : {IDC_MIN_MINUTES, IDC_MAX_MINUTES}) {
+                 r.Edit(id).selectAll();
+                 QTest::keyClicks(&r.Edit(id), "2");
+             }
+         },
+         "counting; silent"},
+        // The program shows the file's minute 3 as the list's "30", and reads that back:
+        // the chime drawn while the window opened at 8:03 still comes, the next waits for 8:30.
+        {"start minute 3 in the file", At(8, 10), {"start_min=3", "enabled_chime=1", "show_tray_pops=0"},
+         [](DialogRig&) {}, "counting; sound; Waiting For Period..."},
+        {"the tray menu's Disable", At(12, 0), {"enabled_chime=1", "show_tray_pops=0"},
+         [](DialogRig& r) { r.dialog->OnTrayCommand(res::ID_DISABLE); }, "counting; silent"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A chime a minute after each schedule, from 8 AM (minute 00 unless the row says) to 6 PM.
+        std::string settings = SettingsText(
+            {"min_min=1", "max_min=1", "start_hour=8", "end_hour=6", "end_min=00", "start_pm_check=0", "end_pm_check=1"});
+        for (const std::string& line : row.settings) {
+            settings += line + "\n";
+        }
+        DialogRig rig(row.now, settings);
+        rig.dialog->Start();
+        const std::size_t balloonsBefore = rig.shell.Balloons().size();
+        row.change(rig);
+        rig.dialog->OnTimer();
+        const auto state = [&rig] { return rig.dialog->m_nextChime > 0 ? "counting" : rig.Countdown().toStdString(); };
+        std::string outcome = state();
+        rig.clock.Advance(60);
+        rig.dialog->OnTimer();
+        const bool sound = !rig.player.played.empty();
+        const bool balloon = rig.shell.Balloons().size() > balloonsBefore;
+        outcome += sound ? "; sound" : balloon ? "; balloon" : "; silent";
+        if (const std::string after = state(); after != "counting") {
+            outcome += "; " + after;
+        }
+        EXPECT_EQ(outcome, row.outcome);
+    }
 }
 
 TEST(TimerDlgData, AMinuteSelectsTheFirstItemBeginningWithIt) {
