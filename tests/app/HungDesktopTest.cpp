@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QDir>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
+#include "tests/desktop/WindowManager.h"
 
 namespace velmora {
 namespace {
@@ -38,7 +38,10 @@ using testdesktop::ProgramInFolder;
 using testdesktop::RunTool;
 using testdesktop::Settle;
 using testdesktop::SniProbe;
+using testdesktop::StateOf;
 using testdesktop::WaitFor;
+using testdesktop::WindowManager;
+using testdesktop::Withdrawn;
 
 // A desktop service stopped as a hung process is (SIGSTOP), for as long as the
 // object lives or until Resume(); found as the owner of its bus name.
@@ -69,39 +72,14 @@ private:
 const QString kWatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kNotificationsName = QStringLiteral("org.freedesktop.Notifications");
 
-// How the window manager holds a window: ICCCM's WM_STATE ("Normal", "Iconic",
-// "Withdrawn") and whether it is on the screen.
-struct WindowState {
-    QString wmState;
-    bool viewable = false;
-};
-WindowState StateOf(const QString& window) {
-    static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
-    WindowState s;
-    s.wmState = state.match(RunTool(QStringLiteral("xprop"), {"-id", window, "WM_STATE"}).out).captured(1);
-    s.viewable =
-        RunTool(QStringLiteral("xwininfo"), {"-id", window}).out.contains(QLatin1String("Map State: IsViewable"));
-    return s;
-}
-
 class ProgramWithHungDesktop : public testdesktop::ProgramInFolderTest<> {
 protected:
     void SetUp() override {
         ProgramInFolderTest::SetUp();
         ASSERT_TRUE(m_watcher.Start()) << m_watcher.Error().toStdString();
-        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
-        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
-        m_windowManager.start(QStringLiteral("xfwm4"), {"--compositor=off", "--sm-client-disable"});
-        ASSERT_TRUE(m_windowManager.waitForStarted(30000));
-        ASSERT_TRUE(WaitFor([] {
-            return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).out.contains("window id");
-        }));
+        ASSERT_TRUE(m_windowManager.Ready()) << "xfwm4 did not start";
     }
-    void TearDown() override {
-        m_program.reset();
-        m_windowManager.kill();
-        m_windowManager.waitForFinished(10000);
-    }
+    void TearDown() override { m_program.reset(); }
 
     // The program, started afresh in the test's folder; no chime falls due during a test.
     void StartProgram() {
@@ -154,7 +132,7 @@ protected:
     }
 
     HostProcess m_watcher{HostProcess::Kind::StatusNotifierWatcher};
-    QProcess m_windowManager;
+    WindowManager m_windowManager;
     std::unique_ptr<ProgramInFolder> m_program;
     QElapsedTimer m_started;
     SniProbe m_probe;
@@ -186,10 +164,8 @@ TEST_F(ProgramWithHungDesktop, AStoppedTrayWatcherFreezesNothingAndMinimizeFalls
     ASSERT_TRUE(ClickMenu(item, QStringLiteral("Maximize")));
     ASSERT_TRUE(WaitFor([&] { return StateOf(window).viewable; }));
     ASSERT_TRUE(ClickMenu(item, QStringLiteral("Minimize")));
-    EXPECT_TRUE(WaitFor([&] {
-        const WindowState s = StateOf(window);
-        return !s.viewable && s.wmState != QLatin1String("Iconic");
-    })) << "the window is " << StateOf(window).wmState.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return Withdrawn(window); }))
+        << "the window is " << StateOf(window).wmState.toStdString();
 }
 
 TEST_F(ProgramWithHungDesktop, WithBothServicesStoppedAtStartTheWindowComesAtOnceAndAllCatchesUp) {

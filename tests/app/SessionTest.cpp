@@ -30,6 +30,7 @@
 #include "tests/desktop/NotifyRecorder.h"
 #include "tests/desktop/ProgramInFolder.h"
 #include "tests/desktop/ProgramInFolderTest.h"
+#include "tests/desktop/WindowManager.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/desktop/XWindowProbe.h"
@@ -38,7 +39,13 @@
 namespace velmora {
 namespace {
 
+using testdesktop::Described;
 using testdesktop::HostProcess;
+using testdesktop::Minimised;
+using testdesktop::ShownNormally;
+using testdesktop::StateOf;
+using testdesktop::WindowManager;
+using testdesktop::Withdrawn;
 using testdesktop::Lines;
 using testdesktop::NotifyRecorder;
 using testdesktop::RecordedNotify;
@@ -155,73 +162,6 @@ private:
     QProcess m_xev;
     QString m_output;
 };
-
-// xfwm4 as the desktop's window manager, for as long as the object lives.
-class WindowManager {
-public:
-    WindowManager() {
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral("xfwm4"), {"--compositor=off", "--sm-client-disable"});
-    }
-    ~WindowManager() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-
-    // It manages the screen (it has announced itself on the root window).
-    bool Ready() {
-        return m_process.waitForStarted(30000) && WaitFor([] {
-                   return RunTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
-                       .out.contains(QLatin1String("window id"));
-               });
-    }
-
-private:
-    QProcess m_process;
-};
-
-// How the window manager holds a window: "Normal" or "Iconic" (ICCCM WM_STATE),
-// whether it is marked hidden (_NET_WM_STATE_HIDDEN, minimised for pagers and
-// taskbars) and whether it is on the screen.
-struct ManagedState {
-    QString wmState;
-    bool netHidden = false;
-    bool viewable = false;
-};
-ManagedState StateOf(const QString& window) {
-    const QString props = RunTool(QStringLiteral("xprop"), {"-id", window, "WM_STATE", "_NET_WM_STATE"}).out;
-    static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
-    ManagedState managed;
-    managed.wmState = state.match(props).captured(1);
-    managed.netHidden = props.contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
-    managed.viewable =
-        RunTool(QStringLiteral("xwininfo"), {"-id", window}).out.contains(QLatin1String("Map State: IsViewable"));
-    return managed;
-}
-bool Minimised(const QString& window) {
-    const ManagedState s = StateOf(window);
-    return s.wmState == QLatin1String("Iconic") && s.netHidden && !s.viewable;
-}
-bool ShownNormally(const QString& window) {
-    const ManagedState s = StateOf(window);
-    return s.wmState == QLatin1String("Normal") && !s.netHidden && s.viewable;
-}
-// Taken off the screen and out of the taskbar: hidden in the tray.
-bool Withdrawn(const QString& window) {
-    const ManagedState s = StateOf(window);
-    return s.wmState != QLatin1String("Normal") && s.wmState != QLatin1String("Iconic") && !s.viewable;
-}
-QString Described(const QString& window) {
-    const ManagedState s = StateOf(window);
-    return s.wmState + (s.netHidden ? QStringLiteral(" hidden") : QString()) +
-           (s.viewable ? QStringLiteral(" viewable") : QString());
-}
 
 // The label of the default entry of an item's exported menu (marked "\u2022"),
 // without the mark and mnemonics; empty when none is marked.
