@@ -705,7 +705,7 @@ TEST_F(ProgramInSession, AHiddenStartLeftMinimisedGoesIntoATrayThatShowsTheIconL
     };
     const Case cases[] = {
         {"the panel starts after the program", {}, Meanwhile::Nothing, "in the tray"},
-        {"the host shows the icon after the start's patience", {"--registration-delay", "9000"}, Meanwhile::Nothing,
+        {"the host shows the icon after the start's patience", {"--registration-delay", "12000"}, Meanwhile::Nothing,
          "in the tray"},
         {"opened from the taskbar before the panel started", {}, Meanwhile::Opened, "shown"},
         {"moved before the panel started", {}, Meanwhile::Moved, "minimised"},
