@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <QMenu>
 
 #include "platform/TrayHostWatcher.h"
@@ -17,12 +18,23 @@ namespace {
 
 // On XEmbed Qt shows the icon in a top-level widget of its own, made when show()
 // finds a tray manager; on StatusNotifierItem there is no such widget.
+bool IsXEmbedIconWidget(const QWidget* w) {
+    return QLatin1String(w->metaObject()->className()) == QLatin1String("QSystemTrayIconSys");
+}
 int XEmbedIconWidgets() {
     const QWidgetList widgets = QApplication::topLevelWidgets();
-    return static_cast<int>(std::count_if(widgets.begin(), widgets.end(), [](const QWidget* w) {
-        return QLatin1String(w->metaObject()->className()) == QLatin1String("QSystemTrayIconSys");
-    }));
+    return static_cast<int>(std::count_if(widgets.begin(), widgets.end(), IsXEmbedIconWidget));
 }
+
+// The widget of our XEmbed icon; null when there is none.
+const QWidget* XEmbedIconWidget() {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    const auto it = std::find_if(widgets.begin(), widgets.end(), IsXEmbedIconWidget);
+    return it != widgets.end() ? *it : nullptr;
+}
+
+// How long a balloon waits for an XEmbed icon that is being embedded.
+constexpr int kEmbeddingSettleMs = 300;
 
 QSystemTrayIcon::MessageIcon QtBalloonIcon(unsigned kind) {
     switch (kind & 0xFU) {
@@ -40,6 +52,14 @@ NotifyIcon::NotifyIcon(TrayHostWatcher& hosts, unsigned menuId, QObject* parent)
     m_tipTimer.setSingleShot(true);
     m_tipTimer.setInterval(0);
     connect(&m_tipTimer, &QTimer::timeout, this, &NotifyIcon::PushToolTip);
+    m_balloonTimer.setSingleShot(true);
+    m_balloonTimer.setInterval(kEmbeddingSettleMs);
+    connect(&m_balloonTimer, &QTimer::timeout, this, [this] {
+        const std::optional<QtBalloon> balloon = std::exchange(m_waitingBalloon, std::nullopt);
+        if (balloon && OnHost()) {
+            m_trayIcon->showMessage(balloon->title, balloon->text, QtBalloonIcon(balloon->kind), balloon->timeoutMs);
+        }
+    });
 }
 
 NotifyIcon::~NotifyIcon() { Remove(); }
@@ -134,6 +154,9 @@ void NotifyIcon::Materialize() {
         m_trayIcon->setContextMenu(nullptr);
         m_exportedMenu.reset();
     }
+    if (const std::optional<QtBalloon> balloon = std::exchange(m_waitingBalloon, std::nullopt)) {
+        ShowQtBalloon(balloon->title, balloon->text, balloon->kind, balloon->timeoutMs);
+    }
 }
 
 void NotifyIcon::PushToolTip() {
@@ -173,8 +196,25 @@ QRect NotifyIcon::Geometry() const { return m_trayIcon ? m_trayIcon->geometry() 
 bool NotifyIcon::ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs) {
     // On StatusNotifierItem Qt would send a desktop notification itself, which
     // needs the notification server that we only come here without.
+    if (!m_trayIcon) {
+        if (m_removed) {
+            return false;
+        }
+        m_waitingBalloon = QtBalloon{title, text, kind, timeoutMs};  // the newest one
+        return true;
+    }
     if (!OnHost() || m_protocol != Protocol::XEmbed) {
         return false;
+    }
+    // A balloon shown while the tray manager is still embedding the icon can be
+    // lost (Qt drops it as the icon's window changes hands): one asked for before
+    // the icon's window is mapped is shown a moment later, once it has settled.
+    if (const QWidget* icon = XEmbedIconWidget(); icon != nullptr && !icon->testAttribute(Qt::WA_Mapped)) {
+        m_waitingBalloon = QtBalloon{title, text, kind, timeoutMs};
+        if (!m_balloonTimer.isActive()) {
+            m_balloonTimer.start();
+        }
+        return true;
     }
     m_trayIcon->showMessage(title, text, QtBalloonIcon(kind), timeoutMs);
     return true;

@@ -52,7 +52,8 @@ public:
     void SetMenu(const TrayMenu& menu);
 
     // Qt's own balloon beside an XEmbed icon (where no notification server runs).
-    // False when the icon is not on a host or not on XEmbed.
+    // An icon still waiting for its host shows it once it is on an XEmbed tray.
+    // False when the icon is on a host but not on XEmbed.
     bool ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs);
 
     Protocol ProtocolInUse() const { return m_protocol; }
@@ -75,6 +76,12 @@ Q_SIGNALS:
     void exportedCommand(unsigned command);
 
 private:
+    struct QtBalloon {
+        QString title;
+        QString text;
+        unsigned kind = 0;
+        int timeoutMs = 0;
+    };
     void Materialize();
     void PushToolTip();
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
@@ -82,6 +89,7 @@ private:
     TrayHostWatcher& m_hosts;
     unsigned m_menuId;
     std::optional<TrayMenu> m_menu;  // the latest menu given; else the menu resource
+    std::optional<QtBalloon> m_waitingBalloon;  // asked for before the icon reached a host
     QIcon m_image;
     QString m_tip;
     QString m_pushedTip;
@@ -90,6 +98,7 @@ private:
     Protocol m_protocol = Protocol::None;
     int m_tooltipPushes = 0;
     QTimer m_tipTimer;
+    QTimer m_balloonTimer;  // single shot: a Qt balloon waits for the icon's embedding
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<QMenu> m_exportedMenu;
 };

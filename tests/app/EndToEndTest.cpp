@@ -32,6 +32,7 @@ namespace velmora {
 namespace {
 
 using testdesktop::HostProcess;
+using testdesktop::NoonTimeZone;
 using testdesktop::NotifyRecorder;
 using testdesktop::RecordedNotify;
 using testdesktop::RunTool;
@@ -41,13 +42,6 @@ using testdesktop::WaitFor;
 
 // Runs a command to its end; its standard output.
 QString Output(const QString& program, const QStringList& arguments) { return RunTool(program, arguments).out; }
-
-// A time zone in which it is now about noon, inside the default chime window (8 AM to 6 PM).
-QString NoonTimeZone() {
-    const int utcHour = QDateTime::currentDateTimeUtc().time().hour();
-    const int west = utcHour - 12;  // POSIX: local = UTC - offset
-    return QStringLiteral("VLM%1%2").arg(west < 0 ? "-" : "+").arg(std::abs(west));
-}
 
 // The largest absolute sample of 16-bit mono audio.
 int Peak(const QByteArray& raw) {

@@ -83,6 +83,7 @@ protected:
 
     // The program, started afresh in the test's folder; no chime falls due during a test.
     void StartProgram() {
+        m_environment.insert(QStringLiteral("TZ"), testdesktop::NoonTimeZone());
         m_program = std::make_unique<ProgramInFolder>(QStringList{QStringLiteral(VELMORA_TIMER_BINARY)},
                                                       Path(QStringLiteral("timer")), m_environment);
         ASSERT_TRUE(m_program->Start({"-min_min", "300", "-max_min", "400"}));

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "tests/desktop/HostProcess.h"
+#include "tests/desktop/ProgramInFolder.h"
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/sound/MonitorRecorder.h"
@@ -29,18 +30,13 @@ namespace velmora {
 namespace {
 
 using testdesktop::HostProcess;
+using testdesktop::NoonTimeZone;
 using testdesktop::SniProbe;
 using testdesktop::WaitFor;
 
 constexpr int kChimeWaitMs = 90000;  // the longest gap of the sequence, with room to spare
 constexpr double kWindow = 0.05;
 constexpr double kAudible = 0.005;
-
-// A time zone in which it is now about noon, inside the default chime window.
-QString NoonTimeZone() {
-    const int west = QDateTime::currentDateTimeUtc().time().hour() - 12;
-    return QStringLiteral("VLM%1%2").arg(west < 0 ? "-" : "+").arg(std::abs(west));
-}
 
 // A dunst of our own, with an empty configuration.
 class Dunst {

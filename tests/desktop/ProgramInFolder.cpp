@@ -1,5 +1,8 @@
 #include "tests/desktop/ProgramInFolder.h"
 
+#include <QDateTime>
+#include <cstdlib>
+
 #include <unistd.h>
 
 #include "tests/desktop/WaitFor.h"
@@ -22,6 +25,11 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, const Q
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString NoonTimeZone() {
+    const int west = QDateTime::currentDateTimeUtc().time().hour() - 12;  // POSIX: local = UTC - offset
+    return QStringLiteral("VLM%1%2").arg(west < 0 ? "-" : "+").arg(std::abs(west));
 }
 
 QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }

@@ -21,6 +21,10 @@ ToolResult RunTool(const QString& program, const QStringList& arguments,
                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                    const QString& folder = QString());
 
+// A POSIX time zone in which it is now about noon, inside the default chime
+// window (8 AM to 6 PM): for the program's TZ, so that a test's timer counts down.
+QString NoonTimeZone();
+
 // The text's lines, without empty ones.
 QStringList Lines(const QString& text);
 
