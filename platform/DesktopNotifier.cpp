@@ -5,7 +5,6 @@
 #include <QDeadlineTimer>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -18,6 +17,12 @@ namespace {
 constexpr auto kService = "org.freedesktop.Notifications";
 constexpr auto kPath = "/org/freedesktop/Notifications";
 constexpr auto kInterface = "org.freedesktop.Notifications";
+
+// A call of the notification server's interface.
+QDBusMessage ServerCall(const char* method) {
+    return QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                                          QString::fromLatin1(kInterface), QString::fromLatin1(method));
+}
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 }  // namespace
@@ -45,8 +50,7 @@ void DesktopNotifier::Send(std::uintptr_t key, Request request) {
     if (const QString desktopEntry = QGuiApplication::desktopFileName(); !desktopEntry.isEmpty()) {
         hints.insert(QStringLiteral("desktop-entry"), desktopEntry);
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                                       QString::fromLatin1(kInterface), QStringLiteral("Notify"));
+    QDBusMessage call = ServerCall("Notify");
     call << QString::fromUtf8(kNotificationAppName.data(), qsizetype(kNotificationAppName.size()))
          << uint(slot.lastId) << Utf8(notification.iconName) << Utf8(notification.summary)
          << Utf8(notification.body) << QStringList() << hints << int(notification.expireTimeoutMs);
@@ -101,22 +105,18 @@ void DesktopNotifier::Close(std::uintptr_t key) {
 void DesktopNotifier::CloseAllAndWait(std::chrono::milliseconds patience) {
     const QDeadlineTimer deadline(patience);
     const auto remainingMs = [&deadline] { return static_cast<int>(std::max<qint64>(1, deadline.remainingTime())); };
-    const auto call = [this](const char* method) {
-        return QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                              QString::fromLatin1(kInterface), QString::fromLatin1(method));
-    };
     for (auto& [key, slot] : m_slots) {
         std::uint32_t id = slot.lastId;
         if (slot.inFlight) {
             // The server answers its callers in order: once it has answered a
             // question asked after the Notify, the Notify's answer is in too.
-            m_bus.call(call("GetServerInformation"), QDBus::Block, remainingMs());
+            m_bus.call(ServerCall("GetServerInformation"), QDBus::Block, remainingMs());
             if (slot.inFlight->isFinished() && !slot.inFlight->isError()) {
                 id = QDBusPendingReply<uint>(*slot.inFlight).value();
             }
         }
         if (id != 0 && !deadline.hasExpired()) {
-            QDBusMessage close = call("CloseNotification");
+            QDBusMessage close = ServerCall("CloseNotification");
             close << uint(id);
             m_bus.call(close, QDBus::Block, remainingMs());
         }
@@ -128,9 +128,7 @@ void DesktopNotifier::CloseId(std::uint32_t id) {
     if (id == 0) {
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                                       QString::fromLatin1(kInterface),
-                                                       QStringLiteral("CloseNotification"));
+    QDBusMessage call = ServerCall("CloseNotification");
     call << uint(id);
     m_bus.call(call, QDBus::NoBlock);
 }

@@ -89,7 +89,8 @@ private:
     TrayHostWatcher& m_hosts;
     unsigned m_menuId;
     std::optional<TrayMenu> m_menu;  // the latest menu given; else the menu resource
-    std::optional<QtBalloon> m_waitingBalloon;  // asked for before the icon reached a host
+    // Asked for before the icon reached a host, or while the tray embeds it.
+    std::optional<QtBalloon> m_waitingBalloon;
     QIcon m_image;
     QString m_tip;
     QString m_pushedTip;
