@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "app/AutostartEntry.h"
 #include "app/CAboutDlg.h"
 #include "app/DataExchange.h"
+#include "app/DialogAccessibility.h"
 #include "app/IChimePlayer.h"
 #include "app/ResourceImages.h"
 #include "app/TimerDlgShownTexts.h"
@@ -257,13 +259,18 @@ void CTimerDlg::SetStatusLabel(const std::string& text) {
     // update for nobody.
     m_statusText = QString::fromStdString(text);
     if (isVisible()) {
-        m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
+        ShowStatusText();
     }
+}
+
+void CTimerDlg::ShowStatusText() {
+    m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
+    NameWindowWithCountdown(*this, m_controls);
 }
 
 void CTimerDlg::showEvent(QShowEvent* event) {
     if (!m_statusText.isNull()) {
-        m_controls.Get<QLabel>(res::IDC_NEXT_CHIME)->setText(m_statusText);
+        ShowStatusText();
     }
     QDialog::showEvent(event);
     FollowWindowState();
@@ -423,8 +430,15 @@ void CTimerDlg::OnSysCommand(unsigned command) {
 void CTimerDlg::OnHelpButton() { OpenAboutBox(); }
 
 void CTimerDlg::OpenAboutBox() {
+    // The focus goes back to the control that opened the box (the Help button,
+    // a control the window menu was opened over) once it closes.
+    const QPointer<QWidget> opener = focusWidget();
     CAboutDlg about(this);
     about.exec();
+    if (opener != nullptr && isVisible()) {
+        activateWindow();
+        opener->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CTimerDlg::ToggleStartAtLogin() {

@@ -142,6 +142,8 @@ private:
     // Gives a window not shown yet its size and centred place, as its first show would.
     void PlaceBeforeFirstShow();
     void OpenAboutBox();
+    // The status text in the countdown label and in the window's name for screen readers.
+    void ShowStatusText();
     void ToggleStartAtLogin();
     // Clears the minimised state without the window menu's reaction to it.
     void LeaveMinimizedState();

@@ -1,13 +1,16 @@
 #include "app/DialogAccessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 #include <string_view>
 
+#include "app/AccessibleDropDownList.h"
+#include "app/AccessibleEditField.h"
+#include "app/AccessiblePictureOfText.h"
+#include "app/HelpPageText.h"
 #include "res/ResourceIds.h"
 
 namespace velmora {
@@ -15,33 +18,47 @@ namespace velmora {
 namespace {
 
 // A control of a dialog as a screen reader presents it. `label` is the template
-// text of the label that is its buddy; name and description are set when given.
+// text of the label that is its buddy; name and description are set when given
+// (texts for the translation context "DialogAccessibility").
 struct Described {
     unsigned dialogId;
     unsigned controlId;
     std::string_view label;
-    std::string_view name;
-    std::string_view description;
+    const char* name;
+    const char* description;
 };
 
 constexpr Described kDescribed[] = {
-    {res::IDD_TIMER_DIALOG, res::IDC_MIN_MINUTES, "Minimum Time(Min):", "Minimum Time(Min)", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_MAX_MINUTES, "Maximum Time(Min):", "Maximum Time(Min)", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_START_HOUR, "Start:", "Start hour", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_START_HOUR, "Hour", "", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_START_MINUTE, "Min", "Start minute", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_END_HOUR, "End:", "End hour", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_END_MINUTE, "", "End minute", ""},
-    {res::IDD_TIMER_DIALOG, res::IDC_START_PM, "", "", "The start hour is in the afternoon"},
-    {res::IDD_TIMER_DIALOG, res::IDC_END_PM, "", "", "The end hour is in the afternoon"},
-    {res::IDD_TIMER_DIALOG, res::IDC_NEXT_CHIME, "Next Chime", "", "Time to the next chime"},
-    {res::IDD_TIMER_DIALOG, res::IDC_HELP_BUTTON, "", "", "How Velmora Timer works"},
-    {res::IDD_ABOUTBOX, res::IDOK, "", "", "Closes this window"},
+    {res::IDD_TIMER_DIALOG, res::IDC_MIN_MINUTES, "Minimum Time(Min):", QT_TRANSLATE_NOOP("DialogAccessibility", "Minimum Time(Min)"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_MAX_MINUTES, "Maximum Time(Min):", QT_TRANSLATE_NOOP("DialogAccessibility", "Maximum Time(Min)"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_START_HOUR, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start hour"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_START_MINUTE, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start minute"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_END_HOUR, "", QT_TRANSLATE_NOOP("DialogAccessibility", "End hour"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_END_MINUTE, "", QT_TRANSLATE_NOOP("DialogAccessibility", "End minute"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_START_PM, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start PM"),
+     QT_TRANSLATE_NOOP("DialogAccessibility", "The start hour is in the afternoon")},
+    {res::IDD_TIMER_DIALOG, res::IDC_END_PM, "", QT_TRANSLATE_NOOP("DialogAccessibility", "End PM"),
+     QT_TRANSLATE_NOOP("DialogAccessibility", "The end hour is in the afternoon")},
+    {res::IDD_TIMER_DIALOG, res::IDC_NEXT_CHIME, "Next Chime", nullptr,
+     QT_TRANSLATE_NOOP("DialogAccessibility", "Time to the next chime")},
+    {res::IDD_TIMER_DIALOG, res::IDC_HELP_BUTTON, "", nullptr,
+     QT_TRANSLATE_NOOP("DialogAccessibility", "How Velmora Timer works")},
+    {res::IDD_ABOUTBOX, res::IDOK, "", nullptr, QT_TRANSLATE_NOOP("DialogAccessibility", "Closes this window")},
 };
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// A frame is named by what it holds: the frame around this control has this name.
+struct FrameName {
+    unsigned dialogId;
+    unsigned heldControlId;
+    const char* name;
+};
+
+constexpr FrameName kFrameNames[] = {
+    {res::IDD_TIMER_DIALOG, res::IDC_MIN_MINUTES, QT_TRANSLATE_NOOP("DialogAccessibility", "Chime interval")},
+    {res::IDD_TIMER_DIALOG, res::IDC_START_HOUR, QT_TRANSLATE_NOOP("DialogAccessibility", "Chime period")},
+};
+
+QString Translated(const char* text) { return QCoreApplication::translate("DialogAccessibility", text); }
 
 // The label control of the template with this text, or nullptr.
 QLabel* LabelWithText(const res::DialogTemplate& dialogTemplate, const DialogControls& controls,
@@ -55,82 +72,36 @@ QLabel* LabelWithText(const res::DialogTemplate& dialogTemplate, const DialogCon
     return nullptr;
 }
 
-// Qt names a drop-down list by its current item on Linux, which leaves a list
-// without a selection unnamed and makes every list's name change with its value.
-// A list that was given a name keeps it; its current item is its value and its
-// text, read-only, as a screen reader reads the text of any field.
-class NamedDropDownList : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit NamedDropDownList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? Current() : QAccessibleWidget::text(t);
-    }
-    // The opened list with its items.
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == List()->view() ? 0 : -1;
-    }
-    QStringList actionNames() const override {
-        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            List()->showPopup();
-        } else {
-            QAccessibleWidget::doAction(action);
+// Each control of this kind in the template, with its widget.
+template <class Visit>
+void ForEachOfKind(const res::DialogTemplate& dialogTemplate, const DialogControls& controls,
+                   res::ControlKind kind, Visit visit) {
+    for (std::size_t i = 0; i < dialogTemplate.controls.size() && i < controls.InOrder().size(); ++i) {
+        if (dialogTemplate.controls[i].kind == kind) {
+            visit(dialogTemplate.controls[i], *controls.InOrder()[i]);
         }
     }
+}
 
-    // The text: the current item, which the user changes only by choosing another.
-    QString text(int startOffset, int endOffset) const override {
-        return Current().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Current().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-private:
-    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
-    QString Current() const { return List()->currentText(); }
-};
-
-QAccessibleInterface* NamedDropDownListFactory(const QString& className, QObject* object) {
-    auto* list = qobject_cast<QComboBox*>(object);
-    if (className == QLatin1String("QComboBox") && list != nullptr && !list->accessibleName().isEmpty()) {
-        return new NamedDropDownList(list);
-    }
-    return nullptr;
+// Whether the control starts inside the frame (a list's height is its opened height).
+bool Holds(const res::ControlTemplate& frame, const res::ControlTemplate& control) {
+    return control.x >= frame.x && control.x < frame.x + frame.w && control.y >= frame.y &&
+           control.y < frame.y + frame.h;
 }
 
 }  // namespace
 
-void DescribeForScreenReaders(const res::DialogTemplate& dialogTemplate, const DialogControls& controls) {
-    static const bool factoryInstalled = [] {
+void InstallAccessibleInterfaces() {
+    static const bool installed = [] {
         QAccessible::installFactory(&NamedDropDownListFactory);
+        QAccessible::installFactory(&EditFieldFactory);
+        QAccessible::installFactory(&PictureOfTextFactory);
         return true;
     }();
-    (void)factoryInstalled;
+    (void)installed;
+}
+
+void DescribeForScreenReaders(const res::DialogTemplate& dialogTemplate, const DialogControls& controls) {
     for (const Described& described : kDescribed) {
         QWidget* control = controls.Get<QWidget>(described.controlId);
         if (described.dialogId != dialogTemplate.id || control == nullptr) {
@@ -141,13 +112,44 @@ void DescribeForScreenReaders(const res::DialogTemplate& dialogTemplate, const D
                 label->setBuddy(control);
             }
         }
-        if (!described.name.empty()) {
-            control->setAccessibleName(ToQString(described.name));
+        if (described.name != nullptr) {
+            control->setAccessibleName(Translated(described.name));
         }
-        if (!described.description.empty()) {
-            control->setAccessibleDescription(ToQString(described.description));
+        if (described.description != nullptr) {
+            control->setAccessibleDescription(Translated(described.description));
+        }
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            AnnounceCurrentItem(*list);
         }
     }
+    for (const FrameName& frameName : kFrameNames) {
+        const res::ControlTemplate* held = dialogTemplate.FindControl(frameName.heldControlId);
+        if (frameName.dialogId != dialogTemplate.id || held == nullptr) {
+            continue;
+        }
+        ForEachOfKind(dialogTemplate, controls, res::ControlKind::Frame,
+                      [&](const res::ControlTemplate& frame, QWidget& widget) {
+                          if (Holds(frame, *held)) {
+                              widget.setAccessibleName(Translated(frameName.name));
+                          }
+                      });
+    }
+    ForEachOfKind(dialogTemplate, controls, res::ControlKind::Bitmap,
+                  [](const res::ControlTemplate& picture, QWidget& widget) {
+                      if (picture.imageId == res::IDB_HELP) {
+                          widget.setAccessibleName(HelpPageAsText());
+                      }
+                  });
+}
+
+void NameWindowWithCountdown(QWidget& window, const DialogControls& controls) {
+    const auto* caption = controls.Get<QLabel>(res::IDC_NEXT_CHIME_LABEL);
+    const auto* countdown = controls.Get<QLabel>(res::IDC_NEXT_CHIME);
+    if (caption == nullptr || countdown == nullptr) {
+        return;
+    }
+    window.setAccessibleName(QCoreApplication::translate("DialogAccessibility", "%1, %2 %3")
+                                 .arg(window.windowTitle(), caption->text(), countdown->text()));
 }
 
 }  // namespace velmora

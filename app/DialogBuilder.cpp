@@ -229,6 +229,7 @@ void DialogControls::Add(unsigned id, QWidget* control) {
 QString ControlObjectName(unsigned id) { return QStringLiteral("control%1").arg(id); }
 
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate, const ShownTexts& shownTexts) {
+    InstallAccessibleInterfaces();
     const QFont font = DialogFont();
     dialog.setFont(font);
     dialog.setWindowFlags(WindowFlagsFor(dialogTemplate.style));

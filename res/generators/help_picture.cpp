@@ -7,6 +7,7 @@
 
 #include "app/DataExchange.h"
 #include "app/DialogBuilder.h"
+#include "app/HelpPageText.h"
 #include "app/TimerDlgShownTexts.h"
 #include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
@@ -157,24 +158,16 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
     QFont note = dialogFont;
     note.setPixelSize(13);
 
+    const HelpPageText words = HelpPage();
     int y = 12;
     p.setPen(kInk);
     p.setFont(title);
     const QRect titleRect(kMargin, y, kPageWidth - 2 * kMargin, 34);
-    p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Velmora Timer"));
+    p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter, words.title);
     y = titleRect.bottom() + 8;
 
     p.setFont(body);
-    const QString paragraphs[] = {
-        QStringLiteral("Velmora Timer plays a sound and pops up a notification at its tray icon at a "
-                       "random time between the minimum and the maximum interval you set, then "
-                       "picks the next time."),
-        // The folder's name on a line of its own, never broken.
-        QStringLiteral("For your own chime, place a sound file named Chime_Sound (WAV or Ogg, no "
-                       "extension) in the folder the program runs in; it is played at every chime. "
-                       "Started from the menu, the program runs in\n~/.config/velmora-timer"),
-    };
-    for (const QString& text : paragraphs) {
+    for (const QString& text : words.paragraphs) {
         const QRect box(kMargin, y, kPageWidth - 2 * kMargin, 200);
         const QRect used = p.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
         p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
@@ -194,16 +187,15 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
                             origin.y() + (startHour.top() + endPm.bottom()) / 2.0);
 
     std::vector<Note> notes{
-        {QStringLiteral("Interval: a chime sounds at a random moment between these two numbers of "
-                        "minutes. A new time is drawn after each chime."),
+        {words.interval,
          {ControlTip(controls, res::IDC_MIN_MINUTES, origin),
           ControlTip(controls, res::IDC_MAX_MINUTES, origin)}},
-        {QStringLiteral("Period: chimes are active only during these hours."), {periodTip}},
-        {QStringLiteral("Plays the chime sound."),
+        {words.period, {periodTip}},
+        {words.sound,
          {ControlTip(controls, res::IDC_CHIME_SOUND, origin)}},
-        {QStringLiteral("Shows a notification at the tray icon."),
+        {words.popup,
          {ControlTip(controls, res::IDC_CHIME_POPUP, origin)}},
-        {QStringLiteral("Next chime in minutes and seconds."),
+        {words.countdown,
          {ControlTip(controls, res::IDC_NEXT_CHIME, origin)}},
     };
 
@@ -233,7 +225,7 @@ QImage DrawPage(const QPixmap& shot, const DialogControls& controls, const QFont
     p.setFont(body);
     p.setPen(kInk);
     p.drawText(QRect(kMargin, kPageHeight - 30, kPageWidth - 2 * kMargin, 24), Qt::AlignCenter,
-               QStringLiteral("If Velmora Timer is useful to you, please consider a small donation."));
+               words.closing);
     return page;
 }
 

@@ -33,12 +33,12 @@ FOCUSABLE = [
     ("Minimum Time(Min)", {Atspi.Role.TEXT, Atspi.Role.ENTRY}, "Minimum Time(Min):"),
     ("Maximum Time(Min)", {Atspi.Role.TEXT, Atspi.Role.ENTRY}, "Maximum Time(Min):"),
     ("Enable Chime Sounds", {Atspi.Role.CHECK_BOX}, None),
-    ("PM", {Atspi.Role.CHECK_BOX}, None),
-    ("Start minute", {Atspi.Role.COMBO_BOX}, "Min"),
+    ("Start PM", {Atspi.Role.CHECK_BOX}, None),
+    ("Start minute", {Atspi.Role.COMBO_BOX}, None),
     ("End minute", {Atspi.Role.COMBO_BOX}, None),
-    ("End hour", {Atspi.Role.COMBO_BOX}, "End:"),
-    ("Start hour", {Atspi.Role.COMBO_BOX}, "Start:"),
-    ("PM", {Atspi.Role.CHECK_BOX}, None),
+    ("End hour", {Atspi.Role.COMBO_BOX}, None),
+    ("Start hour", {Atspi.Role.COMBO_BOX}, None),
+    ("End PM", {Atspi.Role.CHECK_BOX}, None),
     ("Show Chime Popup", {Atspi.Role.CHECK_BOX}, None),
     ("Help", {Atspi.Role.PUSH_BUTTON}, None),
 ]
@@ -171,7 +171,7 @@ class MainDialogForScreenReaders(unittest.TestCase):
         for application in children(desktop):
             if application is not None and application.get_name() == "velmora-timer":
                 for window in children(application):
-                    if window.get_name() == "Velmora Timer" and window.get_child_count() > 0:
+                    if window.get_name().startswith("Velmora Timer") and window.get_child_count() > 0:
                         cls.dialog = window
                         return True
         return False
@@ -200,6 +200,24 @@ class MainDialogForScreenReaders(unittest.TestCase):
             with self.subTest(control=name):
                 self.assertIn(name, sorted(by_name))
                 self.assertIn(label, labels_of(by_name[name]))
+
+    def test_no_label_speaks_for_a_control_in_place_of_its_name(self):
+        # A screen reader says a field's label instead of its name: a label
+        # must say all that the name says ("Min" would stand for "Start minute").
+        for control in self.controls():
+            if not control.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+                continue
+            for label in labels_of(control):
+                with self.subTest(control=control.get_name(), label=label):
+                    self.assertEqual(label.rstrip(":"), control.get_name())
+
+    def test_frames_say_what_they_hold(self):
+        frames = [c for c in self.controls() if c.get_role() not in {Atspi.Role.LABEL, Atspi.Role.STATIC}
+                  and not c.get_state_set().contains(Atspi.StateType.FOCUSABLE)]
+        self.assertEqual(sorted(f.get_name() for f in frames), ["Chime interval", "Chime period"])
+
+    def test_window_name_carries_the_countdown(self):
+        self.assertRegex(self.dialog.get_name(), r"^Velmora Timer, Next Chime \d\d:\d\d:\d\d$")
 
     def test_lists_are_read_by_their_current_item(self):
         by_name = {c.get_name(): c for c in self.controls()}
