@@ -46,7 +46,7 @@ FOCUSABLE = [
 # Chimes between one and two minutes after start, all day long: the countdown counts.
 SETTINGS = """[settings]
 min_min=1
-max_min=2
+max_min=20
 enabled_chime=0
 show_tray_pops=0
 start_hour=12
@@ -210,6 +210,19 @@ class MainDialogForScreenReaders(unittest.TestCase):
             for label in labels_of(control):
                 with self.subTest(control=control.get_name(), label=label):
                     self.assertEqual(label.rstrip(":"), control.get_name())
+
+    def test_values_are_one_run_of_text(self):
+        # A screen reader speaks a text run by run of attributes: a field whose
+        # runs are empty is read by its first character ("2" for 23).
+        fields = [c for c in self.controls() if c.get_role() in {Atspi.Role.TEXT, Atspi.Role.ENTRY,
+                                                                   Atspi.Role.COMBO_BOX}]
+        self.assertEqual(len(fields), 6)
+        for field in fields:
+            with self.subTest(control=field.get_name()):
+                length = field.get_character_count()
+                self.assertGreater(length, 0)
+                _, start, end = Atspi.Text.get_attribute_run(field, length - 1, False)
+                self.assertEqual((start, end), (0, length))
 
     def test_frames_say_what_they_hold(self):
         frames = [c for c in self.controls() if c.get_role() not in {Atspi.Role.LABEL, Atspi.Role.STATIC}
