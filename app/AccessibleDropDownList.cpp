@@ -5,6 +5,9 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace velmora {
@@ -60,8 +63,27 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // The current item is drawn in the list's field, from its left edge.
+    QRect characterRect(int offset) const override {
+        const QString current = Current();
+        if (offset < 0 || offset >= current.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(List()->font());
+        const QRect field = Field();
+        const QRect rect(field.left() + metrics.horizontalAdvance(current.left(offset)),
+                         field.top() + (field.height() - metrics.height()) / 2,
+                         metrics.horizontalAdvance(current.at(offset)), metrics.height());
+        return QRect(List()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
@@ -72,6 +94,12 @@ public:
 private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
     QString Current() const { return List()->currentText(); }
+    QRect Field() const {
+        QStyleOptionComboBox option;
+        option.initFrom(List());
+        option.currentText = Current();
+        return List()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, List());
+    }
 };
 
 // The current item takes the screen reader's focus, as the popup's own list
