@@ -224,6 +224,21 @@ class MainDialogForScreenReaders(unittest.TestCase):
                 _, start, end = Atspi.Text.get_attribute_run(field, length - 1, False)
                 self.assertEqual((start, end), (0, length))
 
+    def test_values_are_drawn_inside_their_fields(self):
+        # Flat review reads a field by where its characters are drawn; a field
+        # without them is read by its name ("Start hour" in place of "8").
+        for field in self.controls():
+            if field.get_role() not in {Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.COMBO_BOX}:
+                continue
+            with self.subTest(control=field.get_name()):
+                box = field.get_extents(Atspi.CoordType.SCREEN)
+                char = Atspi.Text.get_character_extents(field, 0, Atspi.CoordType.SCREEN)
+                self.assertGreater(char.width, 0)
+                self.assertGreaterEqual(char.x, box.x)
+                self.assertLessEqual(char.x + char.width, box.x + box.width)
+                self.assertGreaterEqual(char.y, box.y)
+                self.assertLessEqual(char.y + char.height, box.y + box.height)
+
     def test_frames_say_what_they_hold(self):
         frames = [c for c in self.controls() if c.get_role() not in {Atspi.Role.LABEL, Atspi.Role.STATIC}
                   and not c.get_state_set().contains(Atspi.StateType.FOCUSABLE)]
