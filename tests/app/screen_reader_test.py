@@ -460,9 +460,8 @@ class OrcaSpeaksTheDialog(unittest.TestCase):
                 problems = problems_of(step, said, settings)
                 if problems:
                     failed.append(step.name)
-                heard = "\n".join("    %r" % s for s in said) or "    (nothing)"
-                self.assertFalse(problems, "step %r:\n  %s\nOrca said:\n%s"
-                                 % (step.name, "\n  ".join(problems), heard))
+                    heard = "\n".join("    %r" % s for s in said) or "    (nothing)"
+                    self.fail("step %r:\n  %s\nOrca said:\n%s" % (step.name, "\n  ".join(problems), heard))
 
         take_steps(self.desktop, check)
         if failed:
