@@ -14,6 +14,7 @@ presses keys as a user would (xdotool) and checks, key by key, what Orca said.
 With --record it presses the same keys and only prints what Orca said at each step.
 """
 import collections
+import ctypes
 import datetime
 import os
 import queue
@@ -35,6 +36,7 @@ gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+PR_SET_PDEATHSIG = 1
 PROGRAM = None  # set from the command line
 
 START_SECONDS = 60    # for a desktop part, Orca or the program to come up
@@ -280,7 +282,9 @@ class Desktop:
         stderr = open(os.path.join(self.home, log), "w") if log else subprocess.DEVNULL
         process = subprocess.Popen(argv, cwd=self.folder, env={**self.environment, **(extra or {})},
                                    stdin=subprocess.DEVNULL, stdout=stderr if stdout is None else stdout,
-                                   stderr=stderr)
+                                   stderr=stderr, preexec_fn=end_with_parent)
+        if log:
+            stderr.close()
         self.processes.append(process)
         return process
 
@@ -301,6 +305,7 @@ class Desktop:
         finally:
             spy.kill()
             spy.wait()
+            spy.stdout.close()
         if not up:
             raise RuntimeError("xfwm4 did not start")
 
@@ -371,6 +376,12 @@ class Desktop:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
+def end_with_parent():
+    """In a child: be told to end (SIGTERM) when this test ends, also when it is killed."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def press(keys):
     for key in keys:
         subprocess.run(["xdotool", "key", key], check=True)
@@ -408,10 +419,10 @@ def problems_of(step, said, settings):
     if step.keys == IDLE and said:
         problems.append("Orca spoke while the dialog was left alone")
     spoken = "\n".join(said)
-    problems += ["Orca did not say %r" % p for p in step.say if not phrase_pattern(p).search(spoken)]
+    problems += ["Orca did not say /%s/" % p for p in step.say if not phrase_pattern(p).search(spoken)]
     for phrase in list(step.never) + [UNNAMED_CONTAINER]:
         pattern = phrase_pattern(phrase)
-        problems += ["Orca said %r, which matches %r" % (s, phrase) for s in said if pattern.search(s)]
+        problems += ["Orca said %r, which matches /%s/" % (s, phrase) for s in said if pattern.search(s)]
     problems += ["settings.ini holds %s=%r, not %r" % (key, settings.get(key), value)
                  for key, value in (step.saved or {}).items() if settings.get(key) != value]
     return problems
@@ -487,6 +498,8 @@ def record():
 
 
 if __name__ == "__main__":
+    # Stopped from outside (headless-desktop.sh's deadline): stop what we started first.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     if "--record" in sys.argv:
         sys.argv.remove("--record")
