@@ -106,7 +106,9 @@ end_pm_check=1
 """
 
 # 19:04:02.344588 - SPEECH OUTPUT: 'Minimum Time(Min): text.'{'established': False}
-SPEECH_LINE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\}|None|voice=\w+.*)?\s*$")
+SPEECH_LINE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\}|None|voice=\w+.*)?\s*$", re.DOTALL)
+SPEECH_START = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '")
+CONTINUED = " " * 18  # Orca indents the further lines of a line it stamps with the time
 
 
 def noon_time_zone():
@@ -213,6 +215,7 @@ class OrcaListener:
 
     def _read(self):
         pending = b""
+        utterance = None  # an utterance of several lines, until its last line
         while True:
             ready, _, _ = select.select([self._terminal, self._stop_read], [], [])
             if self._stop_read in ready:
@@ -222,9 +225,16 @@ class OrcaListener:
             for line in lines:
                 text = line.decode("utf-8", "replace")
                 self._log.write(text + "\n")
-                match = SPEECH_LINE.match(text)
+                if utterance is not None and text.startswith(CONTINUED):
+                    utterance += "\n" + text[len(CONTINUED):]
+                elif SPEECH_START.match(text):
+                    utterance = text
+                else:
+                    utterance = None
+                match = SPEECH_LINE.match(utterance or "")
                 if match:
                     self.utterances.put(match.group(1))
+                    utterance = None
             self._log.flush()
 
     def follow(self, process):
