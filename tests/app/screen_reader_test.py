@@ -373,11 +373,15 @@ class Desktop:
             return ""
 
     def stop(self):
+        # One deadline for all: stopped from outside, everything gets the signal
+        # at once and Orca's goodbye may hang on a bus that is already gone; all
+        # is over before headless-desktop.sh's timeout kills us.
+        deadline = time.monotonic() + 6
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
             try:
-                process.wait(timeout=10)
+                process.wait(timeout=max(deadline - time.monotonic(), 0.5))
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
