@@ -108,6 +108,9 @@ end_pm_check=1
 # 19:04:02.344588 - SPEECH OUTPUT: 'Minimum Time(Min): text.'{'established': False}
 SPEECH_LINE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\}|None|voice=\w+.*)?\s*$", re.DOTALL)
 SPEECH_START = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '")
+# Orca has said it is on and taken the window that was active as its focus; from
+# now on it hears every event. A program started before this may go unheard.
+ORCA_LISTENING = " - ORCA: Starting ATSPI registry."
 CONTINUED = " " * 18  # Orca indents the further lines of a line it stamps with the time
 
 
@@ -202,6 +205,7 @@ class OrcaListener:
 
     def __init__(self, log_path):
         self.utterances = queue.Queue()
+        self.listening = threading.Event()
         self.log_path = log_path
         self._log = open(log_path, "w", encoding="utf-8")
         self._terminal, self._orca_end = os.openpty()
@@ -231,6 +235,8 @@ class OrcaListener:
                     utterance = text
                 else:
                     utterance = None
+                if text.endswith(ORCA_LISTENING):
+                    self.listening.set()
                 match = SPEECH_LINE.match(utterance or "")
                 if match:
                     self.utterances.put(match.group(1))
@@ -349,6 +355,11 @@ class Desktop:
                 raise RuntimeError("Orca did not say it is on; it said %r; its output:\n%s\n%s"
                                    % (said, self.log("orca.log"), self.orca.tail()))
             said.append(utterance)
+        if not self.orca.listening.wait(START_SECONDS):
+            raise RuntimeError("Orca said it is on but does not listen; its output:\n%s" % self.orca.tail())
+        # What Orca says of the window manager's window as it starts belongs to no step.
+        while self.orca.next(0) is not None:
+            pass
 
     def start_program(self):
         with open(os.path.join(self.folder, "settings.ini"), "w", encoding="ascii") as settings:
