@@ -291,6 +291,7 @@ class Desktop:
                                 XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
                                 GSETTINGS_BACKEND="memory")
         self.orca = None
+        self.program = None
         self.speech_socket = os.path.join(self.home, "speechd.sock")
 
     def start(self, argv, extra=None, stdout=subprocess.DEVNULL, log=None):
@@ -317,7 +318,8 @@ class Desktop:
         seen = []
         try:
             self.start(["xfwm4", "--compositor=off", "--sm-client-disable"], log="xfwm4.log")
-            up = run_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW): window id" in "".join(seen), START_SECONDS, watch_output(spy, seen))
+            up = run_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW): window id" in "".join(seen), START_SECONDS,
+                           watch_output(spy, seen))
         finally:
             spy.kill()
             spy.wait()
@@ -364,8 +366,18 @@ class Desktop:
     def start_program(self):
         with open(os.path.join(self.folder, "settings.ini"), "w", encoding="ascii") as settings:
             settings.write(SETTINGS)
-        self.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0",
-                               "TZ": noon_time_zone()}, log="program.log")
+        self.program = self.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                                              "ASAN_OPTIONS": "detect_leaks=0", "TZ": noon_time_zone()},
+                                  log="program.log")
+
+    def report(self):
+        """What the parts said on their own, for a run that went wrong."""
+        status = "runs" if self.program.poll() is None else "ended with status %s" % self.program.returncode
+        windows = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+        return ("--- the end of Orca's debug output\n%s\n--- the program %s; the active window: %s\n%s"
+                % (self.orca.tail(), status, (windows.stdout + windows.stderr).strip(),
+                   "".join("--- %s\n%s\n" % (name, self.log(name))
+                           for name in ("program.log", "xfwm4.log", "orca.log"))))
 
     def settings(self):
         return read_settings(os.path.join(self.folder, "settings.ini"))
@@ -501,7 +513,7 @@ class OrcaSpeaksTheDialog(unittest.TestCase):
 
         take_steps(self.desktop, check)
         if failed:
-            sys.stderr.write("--- the end of Orca's debug output\n%s\n" % self.desktop.orca.tail())
+            sys.stderr.write(self.desktop.report())
 
 
 def record():
@@ -518,6 +530,8 @@ def record():
 
     try:
         take_steps(desktop, show)
+        if desktop.program.poll() is not None:
+            sys.stderr.write(desktop.report())
     finally:
         desktop.stop()
 
