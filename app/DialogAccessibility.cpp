@@ -145,9 +145,7 @@ void DescribeForScreenReaders(const res::DialogTemplate& dialogTemplate, const D
 void NameWindowWithCountdown(QWidget& window, const DialogControls& controls) {
     const auto* caption = controls.Get<QLabel>(res::IDC_NEXT_CHIME_LABEL);
     const auto* countdown = controls.Get<QLabel>(res::IDC_NEXT_CHIME);
-    // Without a screen reader the name is left alone: the countdown changes every
-    // second, and a screen reader that starts meanwhile has the name at the next.
-    if (caption == nullptr || countdown == nullptr || !QAccessible::isActive()) {
+    if (caption == nullptr || countdown == nullptr) {
         return;
     }
     window.setAccessibleName(QCoreApplication::translate("DialogAccessibility", "%1, %2 %3")

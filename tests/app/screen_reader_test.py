@@ -63,7 +63,7 @@ IDLE = "leave it alone"      # keys of a step in which nothing may be said
 # holds afterwards.
 STEPS = [
     Step("the dialog takes the focus", START,
-         say=["Velmora Timer dialog", r"Next Chime \d\d:\d\d:\d\d", r"Minimum Time\(Min\)", r"\btext\b", r"\b23\b"],
+         say=[r"Velmora Timer, Next Chime \d\d:\d\d:\d\d dialog", r"Minimum Time\(Min\)", r"\btext\b", r"\b23\b"],
          never=[r"^2\b"]),
     Step("idle, the countdown running", IDLE),
     Step("Tab to Maximum", ["Tab"], say=[r"Maximum Time\(Min\)", r"\b43\b"], never=[r"^4\b"]),
@@ -75,12 +75,13 @@ STEPS = [
     Step("Tab to End minute", ["Tab"], say=["End minute combo box", r"\b30\b"]),
     Step("Tab to End hour", ["Tab"], say=["End hour combo box", r"\b6\b"]),
     Step("Tab to Start hour", ["Tab"], say=["Start hour combo box", r"\b8\b"]),
-    Step("Down on Start hour", ["Down"], say=[r"\b9\b"], saved={"start_hour": "9"}),
-    Step("Up on Start hour", ["Up"], say=[r"\b8\b"], saved={"start_hour": "8"}),
-    Step("alt+Down opens the list", ["alt+Down"], say=[r"\b8\b"]),
+    Step("alt+Down opens the list", ["alt+Down"], say=["List with 12 items", r"\b8\b"]),
     Step("Down in the open list", ["Down"], say=[r"\b9\b"]),
     Step("Return chooses from the list", ["Return"], saved={"start_hour": "9"}),
-    Step("where am I", ["KP_Enter"], say=["Start hour", r"Next Chime \d\d:\d\d:\d\d"]),
+    Step("Down on the closed list", ["Down"], say=[r"\b10\b"], saved={"start_hour": "10"}),
+    Step("Up on the closed list", ["Up"], say=[r"\b9\b"], saved={"start_hour": "9"}),
+    Step("where am I: the window's title", ["KP_Insert+KP_Enter"],
+         say=[r"Velmora Timer, Next Chime \d\d:\d\d:\d\d"]),
     Step("Tab to the end PM box", ["Tab"], say=["End PM check box checked"], never=["not checked"]),
     Step("Tab to Show Chime Popup", ["Tab"], say=["Show Chime Popup check box checked"], never=["not checked"]),
     Step("Tab to Help", ["Tab"], say=["Help push button"]),
@@ -309,6 +310,12 @@ class Desktop:
         self.start([BUS_LAUNCHER, "--launch-immediately"], log="at-spi.log")
         if not run_until(lambda: name_owned("org.a11y.Bus"), START_SECONDS, watch_name("org.a11y.Bus")):
             raise RuntimeError("the accessibility bus did not start")
+        # A screen reader is on, as the desktop says when the user switches one on:
+        # programs that start from now on offer their accessibility to it.
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, -1, None)
 
     def start_window_manager(self):
         # The root window names its window manager once one runs; xprop -spy prints its
@@ -366,8 +373,7 @@ class Desktop:
     def start_program(self):
         with open(os.path.join(self.folder, "settings.ini"), "w", encoding="ascii") as settings:
             settings.write(SETTINGS)
-        self.program = self.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                                              "ASAN_OPTIONS": "detect_leaks=0", "TZ": noon_time_zone()},
+        self.program = self.start([PROGRAM], {"ASAN_OPTIONS": "detect_leaks=0", "TZ": noon_time_zone()},
                                   log="program.log")
 
     def report(self):
