@@ -595,5 +595,30 @@ TEST(TimerDlgCommands, TheAboutBoxOpensFromTheHelpButtonAndTheWindowMenuOnly) {
     }
 }
 
+TEST(TimerDlgCommands, ClosingTheAboutBoxGivesTheFocusBackToTheControlThatOpenedIt) {
+    struct Way {
+        const char* what;
+        unsigned focused;
+        std::function<void(DialogRig&)> open;
+    };
+    const Way ways[] = {
+        {"Return on Help", IDC_HELP_BUTTON,
+         [](DialogRig& r) { QTest::keyClick(&r.Control<QPushButton>(IDC_HELP_BUTTON), Qt::Key_Return); }},
+        {"the window menu over Minimum", IDC_MIN_MINUTES, [](DialogRig& r) { r.dialog->OnSysCommand(16); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DialogRig rig(At(12, 0), SettingsText({"min_min=3"}));
+        rig.dialog->Start();
+        rig.dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rig.dialog.get()));
+        QWidget& opener = rig.Control<QWidget>(way.focused);
+        opener.setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), &opener);
+        EXPECT_EQ(CloseModalOpenedBy([&] { way.open(rig); }), "About");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &opener; }));
+    }
+}
+
 }  // namespace
 }  // namespace velmora::apptest
