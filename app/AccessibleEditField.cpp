@@ -142,7 +142,8 @@ private:
     QRect Contents() const {
         QStyleOptionFrame option;
         option.initFrom(Field());
-        option.lineWidth = Field()->hasFrame() ? Field()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Field()) : 0;
+        option.lineWidth =
+            Field()->hasFrame() ? Field()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Field()) : 0;
         const QMargins margins = Field()->textMargins();
         return Field()->style()->subElementRect(QStyle::SE_LineEditContents, &option, Field()).marginsRemoved(margins);
     }

@@ -29,10 +29,13 @@ struct Described {
 };
 
 constexpr Described kDescribed[] = {
-    {res::IDD_TIMER_DIALOG, res::IDC_MIN_MINUTES, "Minimum Time(Min):", QT_TRANSLATE_NOOP("DialogAccessibility", "Minimum Time(Min)"), nullptr},
-    {res::IDD_TIMER_DIALOG, res::IDC_MAX_MINUTES, "Maximum Time(Min):", QT_TRANSLATE_NOOP("DialogAccessibility", "Maximum Time(Min)"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_MIN_MINUTES, "Minimum Time(Min):",
+     QT_TRANSLATE_NOOP("DialogAccessibility", "Minimum Time(Min)"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_MAX_MINUTES, "Maximum Time(Min):",
+     QT_TRANSLATE_NOOP("DialogAccessibility", "Maximum Time(Min)"), nullptr},
     {res::IDD_TIMER_DIALOG, res::IDC_START_HOUR, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start hour"), nullptr},
-    {res::IDD_TIMER_DIALOG, res::IDC_START_MINUTE, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start minute"), nullptr},
+    {res::IDD_TIMER_DIALOG, res::IDC_START_MINUTE, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start minute"),
+     nullptr},
     {res::IDD_TIMER_DIALOG, res::IDC_END_HOUR, "", QT_TRANSLATE_NOOP("DialogAccessibility", "End hour"), nullptr},
     {res::IDD_TIMER_DIALOG, res::IDC_END_MINUTE, "", QT_TRANSLATE_NOOP("DialogAccessibility", "End minute"), nullptr},
     {res::IDD_TIMER_DIALOG, res::IDC_START_PM, "", QT_TRANSLATE_NOOP("DialogAccessibility", "Start PM"),
