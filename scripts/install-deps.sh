@@ -30,8 +30,6 @@ TEST_PACKAGES=(
   adwaita-qt6 qt6-gtk-platformtheme fonts-cantarell
   # a screen reader's view of the running program: the accessibility bus and its Python client
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  # the screen reader itself, Orca, speaking through speech-dispatcher and eSpeak NG
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # a headless Wayland compositor for the Wayland tests
   sway
   # checks of the autostart entry: desktop-file-validate, and gio to launch it as GNOME's session does
@@ -58,6 +56,9 @@ DESKTOP_PACKAGES=(
   plasma-workspace plasma-desktop kwin-x11
   # process lookups in the lanes
   procps
+  # the screen reader the screen reader lane runs: Orca 43, speaking through
+  # speech-dispatcher and eSpeak NG
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing_of() {
