@@ -21,7 +21,9 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+from bus_waits import name_owned, run_until, watch_name  # noqa: E402
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PROGRAM = None  # set from the command line
@@ -58,41 +60,6 @@ end_pm_check=0
 """
 
 
-def run_until(condition_met, seconds, subscribe):
-    """Runs a GLib main loop until condition_met() holds or the time is up.
-
-    subscribe(check) hooks `check` to the events that may change the answer and
-    returns a function that unhooks it again."""
-    loop = GLib.MainLoop()
-    timed_out = []
-
-    def check(*_):
-        if condition_met():
-            loop.quit()
-
-    def time_up():
-        timed_out.append(True)
-        loop.quit()
-        return GLib.SOURCE_REMOVE
-
-    unsubscribe = subscribe(check)
-    timeout = GLib.timeout_add_seconds(seconds, time_up)
-    if not condition_met():
-        loop.run()
-    if not timed_out:
-        GLib.source_remove(timeout)
-    unsubscribe()
-    return condition_met()
-
-
-def watch_name(name):
-    """Subscribes to the owner changes of a name on the session bus."""
-    def subscribe(check):
-        watch = Gio.bus_watch_name(Gio.BusType.SESSION, name, Gio.BusNameWatcherFlags.NONE, check, None)
-        return lambda: Gio.bus_unwatch_name(watch)
-    return subscribe
-
-
 def watch_events(*event_types):
     """Subscribes to AT-SPI events of these types from every application."""
     def subscribe(check):
@@ -101,13 +68,6 @@ def watch_events(*event_types):
             listener.register(event_type)
         return lambda: [listener.deregister(t) for t in event_types]
     return subscribe
-
-
-def name_owned(name):
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-                          GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
-    return reply.unpack()[0]
 
 
 def children(accessible):
