@@ -5,10 +5,11 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+
+#include "app/AccessibleTextGeometry.h"
 
 namespace velmora {
 
@@ -65,16 +66,7 @@ public:
     void setSelection(int, int, int) override {}
     // The current item is drawn in the list's field, from its left edge.
     QRect characterRect(int offset) const override {
-        const QString current = Current();
-        if (offset < 0 || offset >= current.size()) {
-            return {};
-        }
-        const QFontMetrics metrics(List()->font());
-        const QRect field = Field();
-        const QRect rect(field.left() + metrics.horizontalAdvance(current.left(offset)),
-                         field.top() + (field.height() - metrics.height()) / 2,
-                         metrics.horizontalAdvance(current.at(offset)), metrics.height());
-        return QRect(List()->mapToGlobal(rect.topLeft()), rect.size());
+        return CharacterRectInField(*List(), Field(), Current(), offset);
     }
     int offsetAtPoint(const QPoint& point) const override {
         for (int offset = 0; offset < characterCount(); ++offset) {

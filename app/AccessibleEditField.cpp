@@ -1,11 +1,12 @@
 #include "app/AccessibleEditField.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
+
+#include "app/AccessibleTextGeometry.h"
 
 namespace velmora {
 
@@ -105,19 +106,9 @@ public:
         Field()->setCursorPosition(startIndex);
     }
 
-    // Where the characters are. The fields hold a few digits and never scroll,
-    // so a character sits where the text before it ends.
+    // Where the characters are: the fields hold a few digits and never scroll.
     QRect characterRect(int offset) const override {
-        const QString character = text(offset, offset + 1);
-        if (character.isEmpty()) {
-            return {};
-        }
-        const QFontMetrics metrics(Field()->font());
-        const QRect contents = Contents();
-        const QRect rect(contents.left() + metrics.horizontalAdvance(Shown().left(offset)),
-                         contents.top() + (contents.height() - metrics.height()) / 2,
-                         metrics.horizontalAdvance(character), metrics.height());
-        return QRect(Field()->mapToGlobal(rect.topLeft()), rect.size());
+        return CharacterRectInField(*Field(), Contents(), Shown(), offset);
     }
     int offsetAtPoint(const QPoint& point) const override {
         return Field()->cursorPositionAt(Field()->mapFromGlobal(point));

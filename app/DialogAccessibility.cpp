@@ -63,18 +63,6 @@ constexpr FrameName kFrameNames[] = {
 
 QString Translated(const char* text) { return QCoreApplication::translate("DialogAccessibility", text); }
 
-// The label control of the template with this text, or nullptr.
-QLabel* LabelWithText(const res::DialogTemplate& dialogTemplate, const DialogControls& controls,
-                      std::string_view text) {
-    for (std::size_t i = 0; i < dialogTemplate.controls.size() && i < controls.InOrder().size(); ++i) {
-        const res::ControlTemplate& control = dialogTemplate.controls[i];
-        if (control.kind == res::ControlKind::Label && control.text == text) {
-            return qobject_cast<QLabel*>(controls.InOrder()[i]);
-        }
-    }
-    return nullptr;
-}
-
 // Each control of this kind in the template, with its widget.
 template <class Visit>
 void ForEachOfKind(const res::DialogTemplate& dialogTemplate, const DialogControls& controls,
@@ -84,6 +72,19 @@ void ForEachOfKind(const res::DialogTemplate& dialogTemplate, const DialogContro
             visit(dialogTemplate.controls[i], *controls.InOrder()[i]);
         }
     }
+}
+
+// The label control of the template with this text, or nullptr.
+QLabel* LabelWithText(const res::DialogTemplate& dialogTemplate, const DialogControls& controls,
+                      std::string_view text) {
+    QLabel* found = nullptr;
+    ForEachOfKind(dialogTemplate, controls, res::ControlKind::Label,
+                  [&](const res::ControlTemplate& control, QWidget& widget) {
+                      if (found == nullptr && control.text == text) {
+                          found = qobject_cast<QLabel*>(&widget);
+                      }
+                  });
+    return found;
 }
 
 // Whether the control starts inside the frame (a list's height is its opened height).
