@@ -335,6 +335,12 @@ class Desktop:
             settings.write(SETTINGS)
         self.program = self.start([PROGRAM], {"ASAN_OPTIONS": "detect_leaks=0", "TZ": noon_time_zone()},
                                   log="program.log")
+        # xfwm4 now and then leaves a new window without the focus (no active
+        # window at all); the user then clicks it. Activating a window that has
+        # the focus already changes nothing, and nothing is said for it.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmora Timer$",
+                        "windowactivate", "--sync"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=START_SECONDS, check=False)
 
     def report(self):
         """What the parts said on their own, for a run that went wrong."""
