@@ -13,12 +13,19 @@ public:
     virtual std::int64_t Time() const = 0;
 };
 
+// A moment on the local clock and calendar.
 struct LocalClockTime {
     int hour = 0;    // 0..23
     int minute = 0;  // 0..59
+    int second = 0;  // 0..60
+    int year = 1970;
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
+    int weekday = 4;  // 0 Sunday .. 6 Saturday
+    int utcOffsetSeconds = 0;  // local time minus UTC
 };
 
-// localtime(): the hour and minute of a moment under the user's time zone and
+// localtime(): a moment's clock time and date under the user's time zone and
 // daylight-saving rules.
 class ILocalTime {
 public:

@@ -11,7 +11,16 @@ LocalClockTime SystemLocalTime::Breakdown(std::int64_t time) const {
     if (localtime_r(&t, &parts) == nullptr) {
         return {};
     }
-    return {parts.tm_hour, parts.tm_min};
+    LocalClockTime local;
+    local.hour = parts.tm_hour;
+    local.minute = parts.tm_min;
+    local.second = parts.tm_sec;
+    local.year = parts.tm_year + 1900;
+    local.month = parts.tm_mon + 1;
+    local.day = parts.tm_mday;
+    local.weekday = parts.tm_wday;
+    local.utcOffsetSeconds = static_cast<int>(parts.tm_gmtoff);
+    return local;
 }
 
 }  // namespace velmora

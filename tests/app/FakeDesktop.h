@@ -13,6 +13,7 @@
 #include "app/IChimePlayer.h"
 #include "cmdline/IMessageBox.h"
 #include "core/ChimePorts.h"
+#include "core/LocalCalendar.h"
 #include "tray/ITrayShell.h"
 
 namespace velmora::apptest {
@@ -30,8 +31,7 @@ private:
 class UtcLocalTime final : public ILocalTime {
 public:
     LocalClockTime Breakdown(std::int64_t time) const override {
-        const std::int64_t ofDay = (time % 86400 + 86400) % 86400;
-        return {static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60)};
+        return LocalClockTimeAt(time, 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ChimePorts.h"
+#include "core/LocalCalendar.h"
 #include "core/TimerDlgCore.h"
 
 namespace velmora::testing {
@@ -33,8 +34,7 @@ class FixedOffsetLocalTime final : public ILocalTime {
 public:
     explicit FixedOffsetLocalTime(std::int64_t offsetSeconds = 0) : m_offset(offsetSeconds) {}
     LocalClockTime Breakdown(std::int64_t time) const override {
-        const std::int64_t ofDay = ((time + m_offset) % 86400 + 86400) % 86400;
-        return {static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60)};
+        return LocalClockTimeAt(time + m_offset, static_cast<int>(m_offset));
     }
 
 private:
