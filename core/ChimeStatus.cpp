@@ -57,4 +57,8 @@ std::string TooltipText(const std::string& statusText) {
     return Bounded("Next Chime in %s. Right-Click For Options", statusText.c_str());
 }
 
+std::string PausedTooltipText(const std::string& pausedText) {
+    return Bounded("%s. Right-Click For Options", pausedText.c_str());
+}
+
 }  // namespace velmora

@@ -26,4 +26,7 @@ std::string StatusText(ChimeMoment nextChime, std::int64_t now);
 // "Next Chime in <status>. Right-Click For Options", cut to 255 bytes.
 std::string TooltipText(const std::string& statusText);
 
+// "<paused text>. Right-Click For Options", cut to 255 bytes.
+std::string PausedTooltipText(const std::string& pausedText);
+
 }  // namespace velmora

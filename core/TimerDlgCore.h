@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ChimeEvent.h"
+#include "core/ChimeOptions.h"
 #include "core/ChimePorts.h"
 #include "core/ChimeSettings.h"
 #include "core/ChimeStatus.h"
@@ -45,7 +47,29 @@ public:
     // The tray menu's Disable: switch the sound over, show it, save.
     void OnDisable();
 
+    // ---- Pause: nothing chimes until its end, which is saved with the options.
+    // When it ends (by itself or by Resume) the next moment is drawn afresh from
+    // then on: a moment that fell due meanwhile does not chime.
+
+    // Pauses until `end` (seconds since 1970 UTC); an end that has passed resumes.
+    void PauseUntil(std::int64_t end);
+    // Pauses for this many minutes from now.
+    void PauseForMinutes(int minutes);
+    // Pauses until the period starts on the next chosen day. False, and nothing
+    // paused, when the period is invalid.
+    bool PauseUntilNextDaysPeriod();
+    void Resume();
+    // The end of the pause in force now; 0 when not paused.
+    std::int64_t PausedUntil() const;
+
+    // Why a chime falling due now would pass silently (the desktop's quiet under
+    // the options' rules), as the dialog learns it.
+    void SetQuiet(QuietReason why) { m_quiet = why; }
+    QuietReason Quiet() const { return m_quiet; }
+
     ChimeMoment m_nextChime = STATUS_DISABLED;
+    // The options beyond the ten settings; the dialog loads and saves them with those.
+    ChimeOptions m_options;
 
 protected:
     // true: every control's content into its setting; false: every setting into its control.
@@ -59,9 +83,17 @@ protected:
     virtual void PlayChimeSound(const char* fileName) = 0;
     // Writes all ten settings to the settings file.
     virtual void SaveSettings() = 0;
+    // The countdown's text while paused: "Paused until 15:30" here; the dialog
+    // says it in the user's language and clock format.
+    virtual std::string PausedText(std::int64_t until) const;
+    // A chime moment fell due and became `event`.
+    virtual void RecordChime(const ChimeEvent& /*event*/) {}
+
+    const ChimeEnvironment& Environment() const { return m_environment; }
 
 private:
     ChimeEnvironment m_environment;
+    QuietReason m_quiet = QuietReason::None;
 };
 
 }  // namespace velmora

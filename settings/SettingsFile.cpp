@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "settings/OptionsFile.h"
 
 namespace velmora {
 namespace {
@@ -42,14 +45,17 @@ void LoadSettings(const CIniStore& store, ChimeSettings& settings) {
 }
 
 SaveOutcome SaveSettings(const CIniStore& store, const ChimeSettings& settings, LockWait wait,
-                         const std::function<bool()>& stillWanted) {
-    std::array<IniEntry, kSettingKeys.size()> entries;
-    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
-        const SettingKey& entry = kSettingKeys[i];
+                         const std::function<bool()>& stillWanted, const ChimeOptions* options) {
+    std::vector<IniEntry> entries;
+    for (const SettingKey& entry : kSettingKeys) {
         const std::string_view value = entry.text != nullptr ? std::string_view(settings.*entry.text)
                                        : settings.*entry.flag == 1 ? std::string_view("1")
                                                                    : std::string_view("0");
-        entries[i] = IniEntry{entry.key, value};
+        entries.push_back(IniEntry{entry.key, value});
+    }
+    const std::vector<OptionText> optionTexts = options != nullptr ? OptionTexts(*options) : std::vector<OptionText>{};
+    for (const OptionText& option : optionTexts) {
+        entries.push_back(IniEntry{option.key, option.value});
     }
     return store.WriteValues(entries, kSettingsSection, wait, stillWanted);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ChimeOptions.h"
 #include "core/ChimeSettings.h"
 #include "settings/CIniStore.h"
 
@@ -19,8 +20,9 @@ void LoadSettings(const CIniStore& store, ChimeSettings& settings);
 // at the same time); new keys go in their fixed order. Texts as held, flags as
 // "1" (field equals 1) or "0". A text the file cannot hold (a line break) is
 // left out and the other nine are written. The outcome says what became of it.
-// `stillWanted` as for CIniStore::WriteValues.
+// `stillWanted` as for CIniStore::WriteValues. With `options`, the option keys
+// are written after the ten in the same replacement of the file.
 SaveOutcome SaveSettings(const CIniStore& store, const ChimeSettings& settings, LockWait wait = LockWait::Briefly,
-                         const std::function<bool()>& stillWanted = nullptr);
+                         const std::function<bool()>& stillWanted = nullptr, const ChimeOptions* options = nullptr);
 
 }  // namespace velmora

@@ -19,7 +19,11 @@ struct SettingsWriter::Shared {
     Report report;
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<ChimeSettings> pending;  // handed over, not yet taken
+    struct Values {
+        ChimeSettings settings;
+        std::optional<ChimeOptions> options;
+    };
+    std::optional<Values> pending;  // handed over, not yet taken
     bool writing = false;                  // a set of values is being written
     bool waitingForLock = false;           // ... and its write waits for the lock
     bool stopping = false;                 // no more values are taken after the pending ones
@@ -38,13 +42,13 @@ SettingsWriter::~SettingsWriter() {
     }
 }
 
-void SettingsWriter::Save(const ChimeSettings& values) {
+void SettingsWriter::Save(const ChimeSettings& values, const ChimeOptions* options) {
     {
         const std::lock_guard lock(m_shared->mutex);
         if (m_shared->stopping) {
             return;
         }
-        m_shared->pending = values;
+        m_shared->pending = Shared::Values{values, options != nullptr ? std::optional(*options) : std::nullopt};
     }
     m_shared->changed.notify_all();
 }
@@ -79,18 +83,21 @@ void SettingsWriter::Run(const std::shared_ptr<Shared>& shared) {
         if (!shared->pending || shared->abandoned) {
             break;
         }
-        const ChimeSettings values = std::move(*shared->pending);
+        const Shared::Values values = std::move(*shared->pending);
         shared->pending.reset();
         shared->writing = true;
         shared->waitingForLock = true;
         lock.unlock();
         // Sleeps until the lock is free; a write given up meanwhile is called
         // off as soon as the lock is taken, before it changes anything.
-        const SaveOutcome outcome = SaveSettings(shared->store, values, LockWait::UntilFree, [&shared] {
-            const std::lock_guard held(shared->mutex);
-            shared->waitingForLock = false;
-            return !shared->abandoned;
-        });
+        const SaveOutcome outcome = SaveSettings(
+            shared->store, values.settings, LockWait::UntilFree,
+            [&shared] {
+                const std::lock_guard held(shared->mutex);
+                shared->waitingForLock = false;
+                return !shared->abandoned;
+            },
+            values.options ? &*values.options : nullptr);
         lock.lock();
         shared->writing = false;
         shared->waitingForLock = false;

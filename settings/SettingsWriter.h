@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ChimeOptions.h"
 #include "core/ChimeSettings.h"
 #include "settings/SaveOutcome.h"
 
@@ -32,8 +33,9 @@ public:
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
-    // Queues these values for writing; never blocks on the file.
-    void Save(const ChimeSettings& values);
+    // Queues these values for writing; never blocks on the file. With
+    // `options`, the option keys go into the same write.
+    void Save(const ChimeSettings& values, const ChimeOptions* options = nullptr);
 
     // Waits up to `patience` until every set handed over so far is written
     // (or has failed); true when it is. Values stay queued either way.

@@ -77,6 +77,8 @@ public:
     int sounds = 0;
     int balloons = 0;
     std::vector<ChimeSettings> saved;    // the settings at each save
+    std::vector<ChimeOptions> savedOptions;  // the options at each save
+    std::vector<ChimeEvent> events;      // what each chime moment became
 
 protected:
     void UpdateData(bool saveAndValidate) override {
@@ -107,8 +109,10 @@ protected:
     void SaveSettings() override {
         ++saves;
         saved.push_back(*this);
+        savedOptions.push_back(m_options);
         log.push_back("save");
     }
+    void RecordChime(const ChimeEvent& event) override { events.push_back(event); }
 };
 
 }  // namespace velmora::testing

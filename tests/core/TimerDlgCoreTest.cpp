@@ -361,3 +361,61 @@ TEST_F(TimerDlgCoreTest, PendingStatusIsScheduledAgainAtEveryTick) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A pause shows its end in the label and tooltip, is saved with the options at
+// each change, and ends by itself.
+TEST_F(TimerDlgCoreTest, PauseIsShownSavedAndEndsByItself) {
+    SetControls("30", "30");
+    dlg.ScheduleNextChime();
+    dlg.PauseForMinutes(45);
+    EXPECT_EQ(dlg.label, "Paused until 12:45");
+    EXPECT_EQ(dlg.tips.back(), "Paused until 12:45. Right-Click For Options");
+    ASSERT_FALSE(dlg.savedOptions.empty());
+    EXPECT_EQ(dlg.savedOptions.back().pausedUntil, At(12, 45));
+
+    clock.Set(At(12, 44, 59));
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.PausedUntil(), At(12, 45));
+    clock.Set(At(12, 45));
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.PausedUntil(), 0);
+    EXPECT_EQ(dlg.savedOptions.back().pausedUntil, 0);
+    EXPECT_EQ(dlg.m_nextChime, At(13, 15));
+    EXPECT_EQ(dlg.label, "00:30:00");
+    EXPECT_EQ(dlg.sounds + dlg.balloons, 0);
+}
+
+// A pause whose end was saved by an earlier run holds from the first tick; one
+// that ended while the program was not running is over.
+TEST_F(TimerDlgCoreTest, SavedPauseHoldsOrIsOverAtStart) {
+    SetControls("1", "1");
+    const struct {
+        std::int64_t until;
+        std::int64_t paused;
+    } cases[]{{At(13, 0), At(13, 0)}, {At(11, 0), 0}};
+    for (const auto& c : cases) {
+        dlg.m_options.pausedUntil = c.until;
+        dlg.ScheduleNextChime();
+        dlg.OnTimer();
+        EXPECT_EQ(dlg.PausedUntil(), c.paused);
+        EXPECT_EQ(dlg.label, c.paused != 0 ? "Paused until 13:00" : "00:01:00");
+    }
+}
+
+// An end that has passed is no pause; Resume without a pause changes nothing.
+TEST_F(TimerDlgCoreTest, PausesThatAreNoPause) {
+    SetControls("30", "30");
+    dlg.ScheduleNextChime();
+    const ChimeMoment drawn = dlg.m_nextChime;
+    dlg.Resume();
+    EXPECT_EQ(dlg.saves, 0);
+    dlg.PauseUntil(At(11, 0));
+    EXPECT_EQ(dlg.PausedUntil(), 0);
+    EXPECT_EQ(dlg.m_nextChime, drawn);
+}
+
+}  // namespace
+}  // namespace velmora
