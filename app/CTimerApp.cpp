@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLocale>
+#include <QTime>
 #include <QObject>
 #include <csignal>
 #include <cstdio>
@@ -56,6 +58,40 @@ void ReportNoAnswer(const QString& folder) {
     std::fflush(stderr);
 }
 
+// --pause and --resume: told to the folder's running timer over the session
+// bus; no display is needed. 0 when it answered, 1 otherwise, with one line.
+int AskRunningTimer(int argc, char** argv, const LongOptions& options) {
+    const QCoreApplication application(argc, argv);
+    const QString folder = CanonicalWorkingFolder();
+    const bool pause = options.request == LongOptions::Request::Pause;
+    const FolderTimerAnswer answer =
+        AskFolderTimer(QDBusConnection::sessionBus(), folder,
+                       pause ? QStringLiteral("Pause") : QStringLiteral("Resume"),
+                       pause ? QVariantList{options.pauseMinutes} : QVariantList{});
+    QString line;
+    switch (answer) {
+        case FolderTimerAnswer::Done:
+            line = pause ? QCoreApplication::translate("CTimerApp", "velmora-timer: the timer in %1 is paused until %2")
+                               .arg(folder, QLocale().toString(QTime::currentTime().addSecs(options.pauseMinutes * 60),
+                                                               QLocale::ShortFormat))
+                         : QCoreApplication::translate("CTimerApp", "velmora-timer: the timer in %1 chimes again")
+                               .arg(folder);
+            break;
+        case FolderTimerAnswer::NoTimer:
+            line = QCoreApplication::translate("CTimerApp", "velmora-timer: no timer runs in %1").arg(folder);
+            break;
+        case FolderTimerAnswer::NoAnswer:
+            line = QCoreApplication::translate("CTimerApp", "velmora-timer: the timer in %1 does not answer").arg(folder);
+            break;
+        case FolderTimerAnswer::NoBus:
+            line = QCoreApplication::translate("CTimerApp",
+                                               "velmora-timer: no session bus: the timer in %1 cannot be told").arg(folder);
+            break;
+    }
+    std::fprintf(answer == FolderTimerAnswer::Done ? stdout : stderr, "%s.\n", line.toLocal8Bit().constData());
+    return answer == FolderTimerAnswer::Done ? 0 : 1;
+}
+
 }  // namespace
 
 int CTimerApp::Run(int argc, char** argv) {
@@ -67,6 +103,12 @@ int CTimerApp::Run(int argc, char** argv) {
         case LongOptions::Request::Version:
             PrintVersion(stdout);
             return 0;
+        case LongOptions::Request::BadOption:
+            std::fprintf(stderr, "velmora-timer: %s\n", options.problem.c_str());
+            return 2;
+        case LongOptions::Request::Pause:
+        case LongOptions::Request::Resume:
+            return AskRunningTimer(argc, argv, options);
         case LongOptions::Request::Run:
             break;
     }
@@ -144,6 +186,9 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
 
     // A later --single-instance start in the same folder asks for the window.
     QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, [&dialog] { dialog.BringToFront(); });
+    QObject::connect(&instance, &SingleInstance::pauseRequested, &dialog,
+                     [&dialog](int minutes) { dialog.PauseForMinutes(minutes); });
+    QObject::connect(&instance, &SingleInstance::resumeRequested, &dialog, [&dialog] { dialog.Resume(); });
 
     if (options.hidden) {
         // Before the desktop has answered, a tray host may well be there.

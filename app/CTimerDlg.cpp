@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTime>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +34,7 @@
 #include "cmdline/ApplyCommandLine.h"
 #include "res/ResourceIds.h"
 #include "res/StringResource.h"
+#include "settings/OptionsFile.h"
 #include "settings/SettingsFile.h"
 
 namespace velmora {
@@ -310,9 +314,22 @@ void CTimerDlg::PopupTrayBalloon(const char* text, const char* title, unsigned k
 
 void CTimerDlg::PlayChimeSound(const char* fileName) { m_services.chimePlayer.Play(fileName); }
 
-void CTimerDlg::LoadSettings() { velmora::LoadSettings(m_iniStore, *this); }
+void CTimerDlg::LoadSettings() {
+    velmora::LoadSettings(m_iniStore, *this);
+    m_saveOptions = LoadOptions(m_iniStore, m_options);
+}
 
-void CTimerDlg::SaveSettings() { m_settingsWriter.Save(*this); }
+void CTimerDlg::SaveSettings() {
+    m_saveOptions = m_saveOptions || m_options != ChimeOptions{};
+    m_settingsWriter.Save(*this, m_saveOptions ? &m_options : nullptr);
+}
+
+std::string CTimerDlg::PausedText(std::int64_t until) const {
+    const LocalClockTime local = Environment().localTime.Breakdown(until);
+    return QCoreApplication::translate("CTimerDlg", "Paused until %1")
+        .arg(QLocale().toString(QTime(local.hour, local.minute), QLocale::ShortFormat))
+        .toStdString();
+}
 
 void CTimerDlg::OnSaveOutcome(SaveOutcome outcome) {
     if (const std::optional<std::string> text = m_saveNotice.Next(outcome, "settings.ini")) {

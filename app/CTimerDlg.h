@@ -112,6 +112,8 @@ protected:
     void SetTrayTip(const char* text) override;
     void PopupTrayBalloon(const char* text, const char* title, unsigned kind, unsigned seconds) override;
     void PlayChimeSound(const char* fileName) override;
+    // "Paused until 3:30 PM", in the locale's clock format.
+    std::string PausedText(std::int64_t until) const override;
 
     // Enter: nothing. Escape (reject) ends the dialog as usual.
     void accept() override { OnOkCommand(); }
@@ -170,6 +172,10 @@ private:
     bool m_controlsChanged = true;   // a control's value changed since the controls were last read
     bool m_inSysCommand = false;     // our own window-state changes are not reacted to
     bool m_savingFinished = false;
+    // The settings file holds option keys, or an option has been changed: the
+    // options are saved with the ten settings. A file that never had options
+    // keeps its ten keys.
+    bool m_saveOptions = false;
 };
 
 }  // namespace velmora

@@ -1,25 +1,71 @@
 #include "app/LongOptions.h"
 
 #include <QCoreApplication>
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
 
+namespace {
+
+// The minutes of --pause: a whole number from 1 to the longest pause.
+std::optional<int> PauseMinutes(std::string_view text) {
+    int minutes = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || minutes < 1 ||
+        minutes > LongOptions::kMaxPauseMinutes) {
+        return std::nullopt;
+    }
+    return minutes;
+}
+
+}  // namespace
+
 LongOptions TakeLongOptions(int& argc, char** argv) {
     LongOptions options;
+    using Request = LongOptions::Request;
+    // --help and --version outweigh the requests to a running timer.
+    const auto ask = [&options](Request request) {
+        const bool informational = request == Request::Help || request == Request::Version;
+        if (options.request == Request::Run ||
+            (informational && options.request != Request::Help && options.request != Request::Version)) {
+            options.request = request;
+        }
+    };
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
-        const bool help = argument == "--help";
-        const bool version = argument == "--version";
-        if (options.request == LongOptions::Request::Run && (help || version)) {
-            options.request = help ? LongOptions::Request::Help : LongOptions::Request::Version;
-        }
-        if (argument == "--hidden") {
+        if (argument == "--help") {
+            ask(Request::Help);
+        } else if (argument == "--version") {
+            ask(Request::Version);
+        } else if (argument == "--hidden") {
             options.hidden = true;
         } else if (argument == "--single-instance") {
             options.singleInstance = true;
-        } else if (!help && !version) {
+        } else if (argument == "--resume") {
+            ask(Request::Resume);
+        } else if (argument == "--pause" || argument.starts_with("--pause=")) {
+            std::string_view value;
+            if (argument == "--pause") {
+                value = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+            } else {
+                value = argument.substr(std::string_view("--pause=").size());
+            }
+            const std::optional<int> minutes = PauseMinutes(value);
+            if (minutes) {
+                ask(Request::Pause);
+                options.pauseMinutes = options.pauseMinutes == 0 ? *minutes : options.pauseMinutes;
+            } else {
+                ask(Request::BadOption);
+                if (options.problem.empty()) {
+                    options.problem = "--pause needs the minutes to pause for, a whole number from 1 to " +
+                                      std::to_string(LongOptions::kMaxPauseMinutes) + ", not \"" +
+                                      std::string(value) + "\"";
+                }
+            }
+        } else {
             argv[kept++] = argv[i];
         }
     }
@@ -35,6 +81,7 @@ void PrintUsage(std::FILE* out) {
         "LongOptions",
         "Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]\n"
         "                     [--single-instance]\n"
+        "       velmora-timer --pause MINUTES | --resume\n"
         "       velmora-timer --help | --version\n"
         "\n"
         "Chimes at random moments of the day, from the system tray.\n"
@@ -47,6 +94,9 @@ void PrintUsage(std::FILE* out) {
         "                    if a timer already runs in this folder, hand over to\n"
         "                    it and exit: its window comes to the front (with\n"
         "                    --hidden it is left as it is)\n"
+        "  --pause MINUTES   pause the timer running in this folder for MINUTES\n"
+        "                    (1 to 10080): nothing chimes until then\n"
+        "  --resume          end the pause of the timer running in this folder\n"
         "  --help            show this help and exit\n"
         "  --version         show the version and exit\n"
         "\n"

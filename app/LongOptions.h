@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <string>
 
 namespace velmora {
 
@@ -7,9 +8,16 @@ namespace velmora {
 // command line before Qt and the single-dash parameters see it, the way Qt
 // takes off its own options; every other argument stays where it was.
 struct LongOptions {
-    enum class Request { Run, Help, Version };
-    // --help or --version, whichever comes first; Run when neither is given.
+    enum class Request { Run, Help, Version, Pause, Resume, BadOption };
+    // --help or --version, whichever comes first; else --pause or --resume,
+    // whichever comes first; Run when none is given.
     Request request = Request::Run;
+    // --pause MINUTES (or --pause=MINUTES): the folder's running timer pauses
+    // for this many minutes, 1 to kMaxPauseMinutes.
+    int pauseMinutes = 0;
+    static constexpr int kMaxPauseMinutes = 7 * 24 * 60;
+    // BadOption: what is wrong, for standard error.
+    std::string problem;
     // --hidden: start with the window hidden in the tray.
     bool hidden = false;
     // --single-instance: if a timer already runs in this folder, hand over to
@@ -17,7 +25,8 @@ struct LongOptions {
     bool singleInstance = false;
 };
 
-// Reads and removes --help, --version, --hidden and --single-instance from argv[1..argc-1],
+// Reads and removes --help, --version, --hidden, --single-instance, --pause
+// with its value and --resume from argv[1..argc-1],
 // anywhere on the line and as often as given; argc shrinks accordingly and
 // argv[argc] stays a null pointer.
 LongOptions TakeLongOptions(int& argc, char** argv);

@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QDir>
 
+#include "app/LongOptions.h"
+
 namespace velmora {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr auto kInterface = "io.github.velmora.Timer.Instance";
 // A folder's owner that vanishes between our request and our call leaves the
 // name free or to the next timer queued for it: try again. More than a few rounds means something else is wrong.
 constexpr int kClaimRounds = 5;
+constexpr int kMaxPauseMinutes = LongOptions::kMaxPauseMinutes;
 
 }  // namespace
 
@@ -90,5 +93,36 @@ SingleInstance::Claim SingleInstance::ClaimFolder(WhenTaken whenTaken) {
 void SingleInstance::Activate(const QVariantMap&) { Q_EMIT activationRequested(); }
 
 void SingleInstance::Ping() {}
+
+void SingleInstance::Pause(int minutes) {
+    // Anything else is no pause; the caller still gets its answer.
+    if (minutes >= 1 && minutes <= kMaxPauseMinutes) {
+        Q_EMIT pauseRequested(minutes);
+    }
+}
+
+void SingleInstance::Resume() { Q_EMIT resumeRequested(); }
+
+FolderTimerAnswer AskFolderTimer(QDBusConnection bus, const QString& canonicalFolder, const QString& method,
+                                 const QVariantList& arguments) {
+    if (!bus.isConnected() || canonicalFolder.isEmpty()) {
+        return FolderTimerAnswer::NoBus;
+    }
+    // A request to a timer that is busy for longer than this is taken as unanswered.
+    constexpr int kPatienceMs = 5000;
+    QDBusMessage call = QDBusMessage::createMethodCall(InstanceBusName(canonicalFolder), QString::fromLatin1(kObjectPath),
+                                                       QString::fromLatin1(kInterface), method);
+    call.setArguments(arguments);
+    const QDBusMessage answer = bus.call(call, QDBus::Block, kPatienceMs);
+    if (answer.type() == QDBusMessage::ReplyMessage) {
+        return FolderTimerAnswer::Done;
+    }
+    const QString error = answer.errorName();
+    if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+        return FolderTimerAnswer::NoTimer;
+    }
+    return FolderTimerAnswer::NoAnswer;
+}
 
 }  // namespace velmora

@@ -43,15 +43,34 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
     // Called over the bus by a later hidden start: answering is all it does.
     Q_SCRIPTABLE void Ping();
+    // Called over the bus by `velmora-timer --pause MINUTES` (or any script).
+    Q_SCRIPTABLE void Pause(int minutes);
+    // Called over the bus by `velmora-timer --resume`.
+    Q_SCRIPTABLE void Resume();
 
 Q_SIGNALS:
     // A later start asked for the window.
     void activationRequested();
+    void pauseRequested(int minutes);
+    void resumeRequested();
 
 private:
     QDBusConnection m_bus;
     QString m_busName;
 };
+
+// What the folder's running timer made of a request sent to it.
+enum class FolderTimerAnswer {
+    Done,      // it answered
+    NoTimer,   // no timer runs in the folder
+    NoAnswer,  // a timer holds the folder's name but did not answer in time
+    NoBus,     // there is no session bus to ask on
+};
+
+// Calls `method` (Pause with its minutes, or Resume) on the timer that runs in
+// the folder (a canonical path), waiting a few seconds at most for its answer.
+FolderTimerAnswer AskFolderTimer(QDBusConnection bus, const QString& canonicalFolder, const QString& method,
+                                 const QVariantList& arguments);
 
 // The bus name of the timer in a folder (given as a canonical path).
 QString InstanceBusName(const QString& canonicalFolder);

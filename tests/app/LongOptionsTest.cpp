@@ -69,5 +69,52 @@ TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
     }
 }
 
+// --pause and --resume ask the folder's running timer; the minutes are checked here.
+TEST(LongOptions, PauseAndResumeWithTheirMinutes) {
+    using Request = LongOptions::Request;
+    struct Case {
+        std::vector<std::string> arguments;
+        Request request;
+        int minutes;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {{"--pause", "30"}, Request::Pause, 30, {}},
+        {{"-min_min", "5", "--pause=15"}, Request::Pause, 15, {"-min_min", "5"}},
+        {{"--pause", "10080"}, Request::Pause, 10080, {}},
+        {{"--resume"}, Request::Resume, 0, {}},
+        // The first request decides; --help and --version outweigh both.
+        {{"--resume", "--pause", "5"}, Request::Resume, 5, {}},
+        {{"--pause", "5", "--help"}, Request::Help, 5, {}},
+        // Minutes that are no pause: the option is in error, nothing is asked.
+        {{"--pause", "0"}, Request::BadOption, 0, {}},
+        {{"--pause", "10081"}, Request::BadOption, 0, {}},
+        {{"--pause", "-5"}, Request::BadOption, 0, {}},
+        {{"--pause", "1.5"}, Request::BadOption, 0, {}},
+        {{"--pause="}, Request::BadOption, 0, {}},
+        {{"--pause"}, Request::BadOption, 0, {}},
+        {{"--pause", "soon", "-min_min", "5"}, Request::BadOption, 0, {"-min_min", "5"}},
+        // Near misses are the parser's.
+        {{"--pause5", "--Resume"}, Request::Run, 0, {"--pause5", "--Resume"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> storage = c.arguments;
+        storage.insert(storage.begin(), "velmora-timer");
+        std::vector<char*> argv;
+        for (std::string& argument : storage) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(storage.size());
+        const LongOptions options = TakeLongOptions(argc, argv.data());
+        std::vector<std::string> left(argv.begin() + 1, argv.begin() + argc);
+        const std::string line = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.request, c.request) << line;
+        EXPECT_EQ(options.pauseMinutes, c.minutes) << line;
+        EXPECT_EQ(left, c.left) << line;
+        EXPECT_EQ(options.problem.empty(), c.request != Request::BadOption) << line;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
