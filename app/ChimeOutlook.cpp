@@ -1,0 +1,46 @@
+#include "app/ChimeOutlook.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+namespace velmora {
+
+namespace {
+
+QString ClockTime(const LocalClockTime& local) {
+    return QLocale().toString(QTime(local.hour, local.minute), QLocale::ShortFormat);
+}
+
+QString Translated(const char* text) { return QCoreApplication::translate("ChimeOutlook", text); }
+
+}  // namespace
+
+QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalTime& localTime) {
+    if (outlook.pausedUntil != 0) {
+        return Translated("Paused until %1").arg(ClockTime(localTime.Breakdown(outlook.pausedUntil)));
+    }
+    switch (outlook.quiet) {
+        case QuietReason::ScreenLocked:
+            return Translated("Quiet: screen locked");
+        case QuietReason::DoNotDisturb:
+            return Translated("Quiet: do not disturb");
+        case QuietReason::FullScreen:
+            return Translated("Quiet: full screen");
+        case QuietReason::None:
+            break;
+    }
+    if (outlook.nextChime <= 0) {
+        return QString::fromStdString(StatusText(outlook.nextChime, now));
+    }
+    const LocalClockTime at = localTime.Breakdown(outlook.nextChime);
+    const LocalClockTime today = localTime.Breakdown(now);
+    if (at.year == today.year && at.month == today.month && at.day == today.day) {
+        return Translated("Next chime at %1").arg(ClockTime(at));
+    }
+    const QString day = QLocale().dayName(QDate(at.year, at.month, at.day).dayOfWeek(), QLocale::ShortFormat);
+    return Translated("Next chime on %1 at %2").arg(day, ClockTime(at));
+}
+
+}  // namespace velmora
