@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <string>
@@ -12,6 +16,7 @@
 
 #include "record/ChimeRecordLine.h"
 #include "tests/core/ChimeFakes.h"
+#include "tests/settings/SmallDisk.h"
 #include "tests/settings/TempFolder.h"
 
 namespace velmora {
@@ -19,6 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Exists;
+using testing::FillDisk;
+using testing::InOwnMountNamespace;
 using testing::FixedOffsetLocalTime;
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -159,6 +166,55 @@ TEST_F(ChimeRecordTest, AFullDiskOnlyCountsTheLostLines) {
     ASSERT_TRUE(record.WaitUntilWritten(kWatchdog));
     EXPECT_EQ(record.Failures(), 1U);
     EXPECT_EQ(record.LastError(), ENOSPC);
+}
+
+// A disk that fills up in the middle of a line: the part that fitted is taken
+// back, so the record never holds half a line, and the next line after space
+// frees follows the last whole one.
+TEST_F(ChimeRecordTest, ALineThatFitsOnlyInPartOnAFullDiskIsNotLeftHalfWritten) {
+    const std::string folder = m_folder / "small";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string header = kChimeRecordHeader;
+    // The record ends a few bytes before the end of its first page on the
+    // disk, where the next line does not fit.
+    std::string before = header;
+    while (before.size() + Line(0).size() < 4090) {
+        before += Line(0);
+    }
+    before.append(4090 - before.size() - 1, '#');
+    before += '\n';
+    const std::optional<std::string> report = InOwnMountNamespace([&] {
+        std::string lines;
+        const auto note = [&lines](const std::string& line) { lines += line + "\n"; };
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            return std::string("skip: no tmpfs mount\n");
+        }
+        const std::string path = folder + "/chimes.csv";
+        WriteBytes(path, before);
+        FillDisk(folder + "/filler");
+        {
+            ChimeRecord record(path, m_localTime);
+            record.Append(Event(1));
+            if (!record.WaitUntilWritten(kWatchdog)) {
+                return std::string("not written\n");
+            }
+            note(record.LastError() == ENOSPC ? "disk full" : "other error " + std::to_string(record.LastError()));
+            note(ReadBytes(path) == before ? "record as it was" : "record changed");
+            ::unlink((folder + "/filler").c_str());
+            record.Append(Event(2));
+            if (!record.WaitUntilWritten(kWatchdog)) {
+                return std::string("not written\n");
+            }
+            note(ReadBytes(path) == before + Line(2) ? "next line follows" : "next line wrong");
+            note("failures " + std::to_string(record.Failures()));
+        }
+        ::umount2(folder.c_str(), MNT_DETACH);
+        return lines;
+    });
+    if (!report || report->starts_with("skip")) {
+        GTEST_SKIP() << "a private mount namespace with a small tmpfs is not available here";
+    }
+    EXPECT_EQ(*report, "disk full\nrecord as it was\nnext line follows\nfailures 1\n");
 }
 
 }  // namespace
