@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -69,8 +70,6 @@ QWidget* OptionsDialog::MakeSoundGroup() {
     auto* soundLabel = new QLabel(tr("&Sound:"), group);
     soundLabel->setBuddy(m_sound);
     form->addRow(soundLabel, soundRow);
-    // The drop-down's popup is still open while it tells of the new item: the
-    // file dialog comes once it has closed.
     connect(m_sound, &QComboBox::currentIndexChanged, this, &OptionsDialog::OnSoundChosen);
 
     m_volumeSlider = new QSlider(Qt::Horizontal, group);
@@ -235,6 +234,8 @@ void OptionsDialog::OnSoundChosen(int index) {
     }
     const int item = m_sound->itemData(index).toInt();
     if (item == kChooseFileItem) {
+        // The drop-down's list is still open while it tells of the new item:
+        // the file dialog comes once it has closed.
         QMetaObject::invokeMethod(this, &OptionsDialog::ChooseSoundFile, Qt::QueuedConnection);
         return;
     }

@@ -43,10 +43,10 @@ std::string ChimeRecordLine(const ChimeEvent& event, const LocalClockTime& local
     // ISO 8601 offsets are whole minutes; a zone's odd seconds (old local mean
     // times) are dropped, and an offset of no whole minute is +00:00.
     const int offsetMinutes = std::abs(local.utcOffsetSeconds) / 60;
+    const char sign = local.utcOffsetSeconds < 0 && offsetMinutes > 0 ? '-' : '+';
     char time[64];
-    std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", local.year, local.month,
-                  local.day, local.hour, local.minute, local.second, local.utcOffsetSeconds < 0 && offsetMinutes > 0 ? '-' : '+',
-                  offsetMinutes / 60, offsetMinutes % 60);
+    std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", local.year, local.month, local.day,
+                  local.hour, local.minute, local.second, sign, offsetMinutes / 60, offsetMinutes % 60);
     const bool silent = event.outcome == ChimeEvent::Outcome::PassedSilently;
     std::string line = time;
     line += ',';

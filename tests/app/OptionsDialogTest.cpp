@@ -131,7 +131,8 @@ TEST_F(OptionsDialogTest, EachEditHandsOverAllOptionsAtOnce) {
              QTest::keyClicks(&box, "7");
          },
          [](ChimeOptions& o) { o.volumePercent = 7; }},
-        {"quiet while locked", {}, [](QWidget& d) { Control<QCheckBox>(d, "Quiet while the screen is locked").click(); },
+        {"quiet while locked", {},
+         [](QWidget& d) { Control<QCheckBox>(d, "Quiet while the screen is locked").click(); },
          [](ChimeOptions& o) { o.quietWhenLocked = false; }},
         {"quiet in do not disturb", {},
          [](QWidget& d) { Control<QCheckBox>(d, "Quiet while the desktop is in do not disturb").click(); },
