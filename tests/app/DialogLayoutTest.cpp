@@ -1,4 +1,4 @@
-// Both dialogs read right in every style, font, size and scale a user may run
+// Every dialog reads right in every style, font, size and scale a user may run
 // them in: no text is clipped, no two controls overlap where the template keeps
 // them apart, and the template's arrangement stays. The scale factor is fixed
 // for the life of a Qt process, so each scale runs the probe program once.

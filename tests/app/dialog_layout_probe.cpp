@@ -1,36 +1,35 @@
-// Builds the main dialog and the About box in each style and font size named on
-// its command line, at the scale factor of its environment (QT_SCALE_FACTOR is
-// read once per process), and reports what a user would see go wrong:
+// Builds the main dialog, the About box and the Options dialog in each style and
+// font size named on its command line, at the scale factor of its environment
+// (QT_SCALE_FACTOR is read once per process), and reports what a user would
+// see go wrong:
 //
 //   dialog_layout_probe --styles Fusion,Windows --fonts "DejaVu Sans,Cantarell" --points 8,9
 //
 // For each case it prints "case <style>|<font>|<points>" once the case ran, and a
 // line "fault <style>|<font>|<points>|<what>" for each control whose text is
 // clipped, each two controls that overlap where the template keeps them apart,
-// and each control that left the template's arrangement.
+// and each control that left the template's arrangement. The Options dialog,
+// laid out by Qt's layouts, is checked for clipped texts, overlapping controls
+// and controls outside their group or the dialog, with every day ticked and
+// with none (its hint shown), in a week of English and of German day names.
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
+#include <QLocale>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CAboutDlg.h"
 #include "app/DialogBuilder.h"
+#include "app/OptionsDialog.h"
 #include "app/TimerDlgShownTexts.h"
 #include "core/ChimeStatus.h"
 #include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
+#include "tests/app/LayoutChecks.h"
 
 namespace velmora {
 namespace {
@@ -38,7 +37,8 @@ namespace {
 using res::ControlKind;
 using res::ControlTemplate;
 
-using Report = std::function<void(const QString&)>;
+using testing::Report;
+using testing::SizeText;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -54,8 +54,6 @@ QString Name(const ControlTemplate& control) {
     }
     return name;
 }
-
-QString Size(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 // The texts a user sees in each control: the template's, the lists' items, the
 // countdown's every status, and interval values of up to a day's 1440 minutes.
@@ -81,49 +79,11 @@ std::vector<QString> TextsShownIn(const ControlTemplate& control) {
     return texts;
 }
 
-// The rectangle the style paints a text into, for a control's current geometry.
-QRect TextArea(QWidget& widget, QStyle::SubElement element, QStyleOption& option) {
-    option.initFrom(&widget);
-    option.rect = widget.rect();
-    return widget.style()->subElementRect(element, &option, &widget);
-}
-
 // Reports each text of the control that the style cannot show whole in it.
 void CheckTexts(const ControlTemplate& control, QWidget& widget, const Report& report) {
-    const QFontMetrics metrics(widget.font());
     for (const QString& text : TextsShownIn(control)) {
-        QSize needed;
-        QSize available = widget.size();
-        if (auto* label = qobject_cast<QLabel*>(&widget)) {
-            const QString original = label->text();
-            label->setText(text);
-            needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
-                                       : label->sizeHint();
-            label->setText(original);
-        } else if (qobject_cast<QCheckBox*>(&widget) != nullptr || qobject_cast<QComboBox*>(&widget) != nullptr) {
-            needed = widget.sizeHint();
-        } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-            // A button's size hint holds the style's minimum button; the text must fit where it is painted.
-            QStyleOptionButton option;
-            if (button->autoDefault()) {
-                option.features |= QStyleOptionButton::AutoDefaultButton;
-            }
-            if (button->isDefault()) {
-                option.features |= QStyleOptionButton::DefaultButton;
-            }
-            needed = metrics.size(Qt::TextShowMnemonic, text);
-            available = TextArea(widget, QStyle::SE_PushButtonContents, option).size();
-        } else if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
-            QStyleOptionFrame option;
-            option.lineWidth = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &widget);
-            option.state |= QStyle::State_Sunken;
-            // QLineEdit keeps two pixels beside its text and one above and below.
-            needed = QSize(metrics.horizontalAdvance(text) + 4, metrics.height() + 2);
-            available = TextArea(widget, QStyle::SE_LineEditContents, option).size();
-        }
-        if (needed.isValid() && (needed.width() > available.width() || needed.height() > available.height())) {
-            report(QStringLiteral("%1 shows \"%2\" in %3 but needs %4")
-                       .arg(Name(control), text, Size(available), Size(needed)));
+        if (const std::optional<QString> clipped = testing::ClippedText(widget, text)) {
+            report(QStringLiteral("%1 %2").arg(Name(control), *clipped));
             if (qobject_cast<QComboBox*>(&widget) != nullptr) {
                 return;  // one size hint for all its items
             }
@@ -149,7 +109,7 @@ void CheckArrangement(const res::DialogTemplate& dialogTemplate, const std::vect
         const QRect a = widgets[i]->geometry();
         if (!client.contains(a)) {
             report(QStringLiteral("%1 at %2,%3 %4 leaves the dialog of %5")
-                       .arg(Name(controls[i])).arg(a.x()).arg(a.y()).arg(Size(a.size()), Size(dialogSize)));
+                       .arg(Name(controls[i])).arg(a.x()).arg(a.y()).arg(SizeText(a.size()), SizeText(dialogSize)));
         }
         for (std::size_t j = 0; j < controls.size(); ++j) {
             if (i == j) {
@@ -186,20 +146,37 @@ void CheckDialog(const char* what, QDialog& dialog, const res::DialogTemplate& d
     dialog.hide();
 }
 
+// The sounds of the freedesktop sound theme a user is offered, and bells.
+SoundChoiceList SoundsOnOffer() {
+    return {{{"bell", QStringLiteral("Bell")},
+             {"complete", QStringLiteral("Complete")},
+             {"message-new-instant", QStringLiteral("New instant message")},
+             {"alarm-clock-elapsed", QStringLiteral("Alarm clock elapsed")}},
+            {{"soft", QStringLiteral("Soft bell")}, {"ship", QStringLiteral("Ship's bell")}}};
+}
+
+void CheckOptionsDialog(const Report& report) {
+    const QLocale before;
+    for (const char* locale : {"en_US", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const WeekDays days : {kEveryDay, WeekDays{0}}) {
+            ChimeOptions options;
+            options.days = days;
+            OptionsDialog dialog(options, SoundsOnOffer(), {});
+            testing::CheckLaidOutDialog(
+                QStringLiteral("Options dialog (%1, %2)").arg(locale, days == 0 ? "no day" : "every day"), dialog,
+                report);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 void RunCase(const QString& style, const QString& family, int points) {
     const QString name = QStringLiteral("%1|%2|%3").arg(style, family).arg(points);
     const Report report = [&](const QString& fault) {
         std::printf("fault %s|%s\n", qPrintable(name), qPrintable(fault));
     };
-    if (QApplication::setStyle(style) == nullptr) {
-        report(QStringLiteral("the style is not installed"));
-        return;
-    }
-    QFont font(family);
-    font.setPointSize(points);
-    QApplication::setFont(font);
-    if (QFontInfo(font).family() != family) {
-        report(QStringLiteral("the font is not installed (got %1)").arg(QFontInfo(font).family()));
+    if (!testing::UseStyleAndFont(style, family, points, report)) {
         return;
     }
     {
@@ -212,6 +189,7 @@ void RunCase(const QString& style, const QString& family, int points) {
         CAboutDlg about;
         CheckDialog("About box", about, *res::FindDialogTemplate(res::IDD_ABOUTBOX), about.Controls(), report);
     }
+    CheckOptionsDialog(report);
     std::printf("case %s\n", qPrintable(name));
 }
 

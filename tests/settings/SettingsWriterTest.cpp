@@ -23,6 +23,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/UniqueFd.h"
 #include "tests/settings/ChildProcesses.h"
+#include "tests/settings/SmallDisk.h"
 #include "tests/settings/SavedSettingsFile.h"
 #include "tests/settings/TempFolder.h"
 
@@ -32,8 +33,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Exists;
 using testing::FileOf;
+using testing::FillDisk;
+using testing::InOwnMountNamespace;
 using testing::ReadBytes;
-using testing::ReadToEnd;
 using testing::RunTogether;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -260,47 +262,6 @@ TEST(SaveProblemNotice, TellsOfEachCauseOnceUntilASaveSucceeds) {
     EXPECT_EQ(SaveProblemText(SaveOutcome::DiskFull, "settings.ini"),
               "Your settings could not be saved: the disk is full. Once that is put right, your next change "
               "saves them all.");
-}
-
-// Runs `work` in a child process with a mount namespace of its own, where it
-// may mount file systems that nobody else sees and that go with it. The
-// child's output is its report; nullopt when no namespace could be had.
-std::optional<std::string> InOwnMountNamespace(const std::function<std::string()>& work) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            ::_exit(3);
-        }
-        const std::string report = work();
-        [[maybe_unused]] const ssize_t sent = ::write(pipeFds[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    const std::string report = ReadToEnd(pipeFds[0]);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return report;
-}
-
-// Writes zeros into the file until the disk refuses more.
-void FillDisk(const std::string& path) {
-    const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    const std::string block(4096, '\0');
-    while (::write(fd.Get(), block.data(), block.size()) > 0) {
-    }
-    for (std::size_t size = 2048; size > 0; size /= 2) {
-        while (::write(fd.Get(), block.data(), size) > 0) {
-        }
-    }
 }
 
 TEST_F(SettingsWriterTest, AFullDiskKeepsTheOldFileAndTheNextChangeAfterSpaceFreesWritesAllTen) {
