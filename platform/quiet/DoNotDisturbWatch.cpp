@@ -2,6 +2,7 @@
 
 #include <QDBusError>
 #include <QDBusMessage>
+#include <utility>
 
 #include "platform/quiet/BusFlag.h"
 #include "platform/quiet/GnomeBannerSetting.h"
@@ -96,6 +97,10 @@ void DoNotDisturbWatch::Update() {
     if (active != m_active) {
         m_active = active;
         emit changed(active);
+    }
+    if (QStringList sources = Sources(); sources != m_sources) {
+        m_sources = std::move(sources);
+        emit sourcesChanged();
     }
 }
 

@@ -34,6 +34,8 @@ public:
 
 signals:
     void changed(bool active);
+    // Sources() is different (a source appeared, left, or began to answer).
+    void sourcesChanged();
 
 private:
     void Update();
@@ -41,6 +43,7 @@ private:
     GnomeBannerSetting* m_gnome = nullptr;             // child
     std::vector<std::pair<QString, BusFlag*>> m_flags;  // children
     bool m_active = false;
+    QStringList m_sources;
 };
 
 }  // namespace velmora
