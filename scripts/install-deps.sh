@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   qt6-wayland
   # the chime: libcanberra on the desktop's sound server, and its "bell"
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  # GSettings (GIO), for GNOME's do-not-disturb setting
+  libglib2.0-dev
 )
 
 TEST_PACKAGES=(
@@ -39,6 +41,8 @@ TEST_PACKAGES=(
   debhelper dpkg-dev fakeroot lintian appstream man-db
   # a window manager for the tests of how the window starts (minimised or shown)
   xfwm4
+  # do-not-disturb as Xfce and GNOME keep it: xfconfd, and GSettings on dconf
+  xfconf dconf-service dconf-gsettings-backend gsettings-desktop-schemas
 )
 
 # Real desktops for the tests that run the program inside them, without their
