@@ -23,7 +23,9 @@ BusFlagSource XfconfSource() {
     const QString property = QStringLiteral("/do-not-disturb");
     BusFlagSource source;
     source.service = service;
-    source.activate = true;
+    // Not started for us: an Xfce session runs xfconfd, and another desktop
+    // that merely has xfconf installed is left without it.
+    source.activate = false;
     source.read = [=] {
         QDBusMessage get = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetProperty"));
         get << channel << property;
