@@ -65,6 +65,9 @@ NotifyIcon::NotifyIcon(TrayHostWatcher& hosts, unsigned menuId, QObject* parent)
 NotifyIcon::~NotifyIcon() { Remove(); }
 
 void NotifyIcon::SetImage(const QIcon& image) {
+    if (image.cacheKey() == m_image.cacheKey()) {
+        return;  // a host told of a new image redraws it
+    }
     m_image = image;
     if (m_trayIcon) {
         m_trayIcon->setIcon(m_image);
