@@ -66,7 +66,7 @@ NotifyIcon::~NotifyIcon() { Remove(); }
 
 void NotifyIcon::SetImage(const QIcon& image) {
     if (image.cacheKey() == m_image.cacheKey()) {
-        return;  // a host told of a new image redraws it
+        return;  // the same image: nothing for a host to redraw
     }
     m_image = image;
     if (m_trayIcon) {
