@@ -65,6 +65,9 @@ NotifyIcon::NotifyIcon(TrayHostWatcher& hosts, unsigned menuId, QObject* parent)
 NotifyIcon::~NotifyIcon() { Remove(); }
 
 void NotifyIcon::SetImage(const QIcon& image) {
+    if (image.cacheKey() == m_image.cacheKey()) {
+        return;  // the same image: nothing for a host to redraw
+    }
     m_image = image;
     if (m_trayIcon) {
         m_trayIcon->setIcon(m_image);

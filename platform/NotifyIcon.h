@@ -36,6 +36,7 @@ public:
     NotifyIcon(const NotifyIcon&) = delete;
     NotifyIcon& operator=(const NotifyIcon&) = delete;
 
+    // The icon's image; a host hears of it only when it is another image.
     void SetImage(const QIcon& image);
     // The new tooltip; sent to the host on the next event-loop turn if it changed.
     void SetToolTip(const QString& text);

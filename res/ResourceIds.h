@@ -16,6 +16,15 @@ inline constexpr unsigned ID_EXIT = 32771;
 inline constexpr unsigned ID_DISABLE = 32774;
 inline constexpr unsigned ID_MINIMIZE = 32775;
 inline constexpr unsigned ID_MAXIMIZE = 32776;
+// The program's own entries after the tray menu's six.
+inline constexpr unsigned ID_PAUSE_15 = 32779;                  // Pause > 15 minutes
+inline constexpr unsigned ID_PAUSE_30 = 32780;                  // Pause > 30 minutes
+inline constexpr unsigned ID_PAUSE_60 = 32781;                  // Pause > 1 hour
+inline constexpr unsigned ID_PAUSE_120 = 32782;                 // Pause > 2 hours
+inline constexpr unsigned ID_PAUSE_UNTIL_NEXT_PERIOD = 32783;   // Pause > Until the next period
+inline constexpr unsigned ID_RESUME = 32784;
+inline constexpr unsigned ID_OPTIONS = 32785;
+inline constexpr unsigned ID_NEXT_CHIME_INFO = 32786;           // "Next chime at ..." (disabled)
 
 // Window-menu commands.
 inline constexpr unsigned IDM_ABOUTBOX = 16;

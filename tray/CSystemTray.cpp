@@ -74,7 +74,7 @@ int CSystemTray::CreateIcon(unsigned message, std::string_view tip,
         result = AsResult(m_shell.AddNotifyIcon(m_nid));
         m_bIconRemoved = m_bIconHidden = result == 1 ? 0 : 1;
         if (result == 1) {
-            AnnounceMenuDefault();
+            AnnounceMenu();
         }
     }
 
@@ -91,6 +91,18 @@ int CSystemTray::SetTip(std::string_view text) {
     }
     m_nid.uFlags = NIF_TIP;
     CopyBounded(m_nid.szTip, text, static_cast<std::size_t>(m_tooltipCapacity - 1));
+    if (m_bIconHidden == 1) {
+        return 1;
+    }
+    return AsResult(m_shell.ModifyNotifyIcon(m_nid));
+}
+
+int CSystemTray::SetIcon(IconHandle icon) {
+    if (m_bAvailable != 1) {
+        return 0;
+    }
+    m_nid.uFlags = NIF_ICON;
+    m_nid.hIcon = icon;
     if (m_bIconHidden == 1) {
         return 1;
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tray/Handles.h"
 #include "tray/ITrayEvents.h"
@@ -43,6 +44,10 @@ public:
     // Replaces the tooltip. 0 when icons are unavailable; 1 while the icon does
     // not count as present (the text goes into the record only); else the shell's answer.
     int SetTip(std::string_view text);
+    // Replaces the icon's image (a paused look, say). The record keeps it, so
+    // a re-add after a tray host restart shows this image. 0 when icons are
+    // unavailable; 1 while the icon does not count as present; else the shell's answer.
+    int SetIcon(IconHandle icon);
     // Shows a balloon. 0 when balloons are unavailable; else the shell's answer.
     int PopupBalloon(std::string_view text, std::optional<std::string_view> title,
                      std::uint32_t kind, unsigned seconds);
@@ -75,6 +80,13 @@ public:
     // command id. 1 when set or unchanged; 0 when the menu cannot be loaded
     // (the new values are kept all the same).
     int SetDefaultMenuItem(unsigned item, int byPosition);
+    // The program's own entries, shown after the menu resource's in every use
+    // of the menu: our popup, the menu a tray host draws, and the default
+    // command's lookup (the resource's positions stay as they are). A host that
+    // draws the menu is told at once when they differ from the current ones;
+    // equal ones change nothing and send nothing.
+    void SetExtraMenuItems(std::vector<TrayMenuItem> items);
+    const std::vector<TrayMenuItem>& ExtraMenuItems() const { return m_extraItems; }
 
     // ---- Hiding a window into the tray and restoring it (no tray object needed)
 
@@ -111,10 +123,12 @@ public:
 private:
     // Adds the icon again with its creation flags when it counts as present.
     void ReAddIcon();
-    // The tray menu's popup, loaded afresh: menu resource (icon id & 0xFFFF).
+    // The tray menu's popup, loaded afresh: menu resource (icon id & 0xFFFF)
+    // followed by the extra entries; the default not yet marked.
     std::optional<TrayMenu> LoadTrayMenu() const;
-    // Tells the desktop the tray menu's current default (for host-drawn menus).
-    void AnnounceMenuDefault();
+    // Tells the desktop the tray menu as it is now, default marked (for
+    // host-drawn menus). False when the menu cannot be loaded.
+    bool AnnounceMenu();
     // Copies the balloon fields into the record.
     void FillBalloon(std::string_view text, std::optional<std::string_view> title,
                      std::uint32_t kind, unsigned seconds);
@@ -129,6 +143,7 @@ private:
     unsigned m_nDefaultItem = 0;
     int m_bDefaultByPosition = 1;
     unsigned m_uAddFlags = 0;
+    std::vector<TrayMenuItem> m_extraItems;
 
     int m_tooltipCapacity = 64;
 };

@@ -45,9 +45,10 @@ public:
     // a balloon when NIF_INFO comes with a text. True when the desktop took it,
     // also when no host runs yet: the icon then appears once one starts.
     virtual bool AddNotifyIcon(const NotifyIconData& record) = 0;
-    // Changes the shown icon: NIF_TIP the tooltip; NIF_INFO a balloon (szInfo
-    // under szInfoTitle, kind dwInfoFlags, uTimeout ms; it replaces one still
-    // shown; an empty text takes it away). False when no icon is held.
+    // Changes the shown icon: NIF_ICON the image; NIF_TIP the tooltip;
+    // NIF_INFO a balloon (szInfo under szInfoTitle, kind dwInfoFlags, uTimeout
+    // ms; it replaces one still shown; an empty text takes it away). False
+    // when no icon is held.
     virtual bool ModifyNotifyIcon(const NotifyIconData& record) = 0;
     // Takes the icon off the desktop. False when none was held.
     virtual bool DeleteNotifyIcon(const NotifyIconData& record) = 0;
@@ -62,7 +63,8 @@ public:
 
     // ---- The menu and its commands
 
-    // The menu, its default marked, for hosts that draw the icon's menu themselves.
+    // The menu, its default marked, for hosts that draw the icon's menu
+    // themselves; given again whenever the menu changes.
     virtual void SetHostMenu(const TrayMenu& menu) = 0;
     // Our own popup of menu at the mouse, the default marked, the main window
     // brought forward first where the desktop needs that. The pick goes to

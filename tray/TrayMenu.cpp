@@ -12,7 +12,7 @@ std::optional<TrayMenu> TrayMenu::Load(unsigned menuId) {
     TrayMenu menu;
     menu.items.reserve(resource->items.size());
     for (const res::MenuItem& item : resource->items) {
-        menu.items.push_back(TrayMenuItem{item.id, std::string(item.text)});
+        menu.items.push_back(TrayMenuItem(item.id, std::string(item.text)));
     }
     return menu;
 }
@@ -20,12 +20,12 @@ std::optional<TrayMenu> TrayMenu::Load(unsigned menuId) {
 bool TrayMenu::SetDefaultItem(unsigned item, bool byPosition) {
     defaultPosition.reset();
     if (byPosition) {
-        if (item < items.size() && !items[item].IsSeparator()) {
+        if (item < items.size() && items[item].IsCommand()) {
             defaultPosition = item;
         }
     } else {
         for (std::size_t position = 0; position < items.size(); ++position) {
-            if (!items[position].IsSeparator() && items[position].id == item) {
+            if (items[position].IsCommand() && items[position].id == item) {
                 defaultPosition = position;
                 break;
             }
@@ -35,7 +35,7 @@ bool TrayMenu::SetDefaultItem(unsigned item, bool byPosition) {
 }
 
 std::optional<unsigned> TrayMenu::CommandAt(std::size_t position) const {
-    if (position >= items.size() || items[position].IsSeparator()) {
+    if (position >= items.size() || !items[position].IsCommand() || !items[position].enabled) {
         return std::nullopt;
     }
     return items[position].id;

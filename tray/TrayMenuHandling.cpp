@@ -2,16 +2,35 @@
 #include "tray/CSystemTray.h"
 #include "tray/TrayMessages.h"
 
+#include <utility>
+
 namespace velmora {
 
 std::optional<TrayMenu> CSystemTray::LoadTrayMenu() const {
-    return TrayMenu::Load(m_nid.uID & 0xFFFFU);
+    std::optional<TrayMenu> menu = TrayMenu::Load(m_nid.uID & 0xFFFFU);
+    if (menu) {
+        menu->items.insert(menu->items.end(), m_extraItems.begin(), m_extraItems.end());
+    }
+    return menu;
 }
 
-void CSystemTray::AnnounceMenuDefault() {
-    if (std::optional<TrayMenu> popup = LoadTrayMenu()) {
-        popup->SetDefaultItem(m_nDefaultItem, m_bDefaultByPosition == 1);
-        m_shell.SetHostMenu(*popup);
+bool CSystemTray::AnnounceMenu() {
+    std::optional<TrayMenu> popup = LoadTrayMenu();
+    if (!popup) {
+        return false;
+    }
+    popup->SetDefaultItem(m_nDefaultItem, m_bDefaultByPosition == 1);
+    m_shell.SetHostMenu(*popup);
+    return true;
+}
+
+void CSystemTray::SetExtraMenuItems(std::vector<TrayMenuItem> items) {
+    if (items == m_extraItems) {
+        return;  // a host redraws its menu on every change it hears of
+    }
+    m_extraItems = std::move(items);
+    if (m_bIconRemoved == 0) {
+        AnnounceMenu();
     }
 }
 
@@ -66,13 +85,7 @@ int CSystemTray::SetDefaultMenuItem(unsigned item, int byPosition) {
 
     // The stored values take effect at the next menu and the next double-click;
     // a host that draws the menu itself is told now.
-    std::optional<TrayMenu> popup = LoadTrayMenu();
-    if (!popup) {
-        return 0;
-    }
-    popup->SetDefaultItem(item, normalized == 1);
-    m_shell.SetHostMenu(*popup);
-    return 1;
+    return AnnounceMenu() ? 1 : 0;
 }
 
 }  // namespace velmora

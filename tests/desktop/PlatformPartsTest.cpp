@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -162,6 +163,116 @@ TEST_F(OffscreenQt, ExportedMenuKeepsItsActionsAndMovesTheMarker) {
     UpdateExportedMenu(exported, other);
     EXPECT_EQ(Labels(exported), QStringList{"Seven"});
     EXPECT_EQ(CommandOfAction(exported.actions().first()), 7U);
+}
+
+// The tray menu with the program's entries after the six: a line of
+// information, Pause with its submenu (Resume while paused), Options.
+TrayMenu MenuWithProgramEntries(const std::string& info, bool paused) {
+    std::optional<TrayMenu> menu = TrayMenu::Load(res::IDR_TRAY_MENU);
+    menu->items.emplace_back();
+    menu->items.emplace_back(res::ID_NEXT_CHIME_INFO, info, false);
+    if (paused) {
+        menu->items.emplace_back(res::ID_RESUME, "Resume");
+    } else {
+        menu->items.push_back(TrayMenuItem::Submenu(
+            "Pause", {{res::ID_PAUSE_15, "15 minutes"}, {res::ID_PAUSE_60, "1 hour"}, {}, {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
+    }
+    menu->items.emplace_back(res::ID_OPTIONS, "Options...");
+    menu->SetDefaultItem(0, true);
+    return *menu;
+}
+
+const QStringList kSixAndProgramEntries{"Minimize", "Maximize", "-", "Disable", "-", "Exit",
+                                        "-", "Next chime at 2:47 PM", "Pause", "Options..."};
+
+// The action labelled `label` of a menu, or null.
+QAction* ActionLabelled(const QMenu& menu, const QString& label) {
+    for (QAction* action : menu.actions()) {
+        if (action->text().endsWith(label)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(OffscreenQt, ProgramEntriesFollowWithTheirSubmenuAndDisabledLineInBothMenus) {
+    const TrayMenu menu = MenuWithProgramEntries("Next chime at 2:47 PM", false);
+    QMenu exported;
+    UpdateExportedMenu(exported, menu);
+    const std::unique_ptr<QMenu> popup = BuildPopupMenu(menu);
+    for (QMenu* root : {popup.get(), &exported}) {
+        SCOPED_TRACE(root == &exported ? "exported" : "popup");
+        QStringList labels = Labels(*root);
+        labels[0].remove(QString::fromUtf8(kExportedDefaultMarker));
+        EXPECT_EQ(labels, kSixAndProgramEntries);
+
+        const QAction* info = ActionLabelled(*root, "Next chime at 2:47 PM");
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->isEnabled());
+        EXPECT_EQ(CommandOfAction(info), 0U) << "a line of information is no command";
+
+        QAction* pause = ActionLabelled(*root, "Pause");
+        ASSERT_NE(pause, nullptr);
+        QMenu* submenu = pause->menu<QMenu*>();
+        ASSERT_NE(submenu, nullptr);
+        EXPECT_EQ(submenu->parent(), root) << "the submenu goes with its menu";
+        EXPECT_EQ(Labels(*submenu), (QStringList{"15 minutes", "1 hour", "-", "Until the next period"}));
+        EXPECT_EQ(CommandOfAction(pause), 0U);
+
+        // A pick in the submenu reaches the top menu's triggered(), as the
+        // tray icon listens to it; the disabled line sends nothing.
+        std::vector<unsigned> picked;
+        QObject::connect(root, &QMenu::triggered, root,
+                         [&](QAction* action) { picked.push_back(CommandOfAction(action)); });
+        ActionLabelled(*submenu, "1 hour")->trigger();
+        ActionLabelled(*root, "Next chime at 2:47 PM")->trigger();
+        ActionLabelled(*root, "Options...")->trigger();
+        EXPECT_EQ(picked, (std::vector<unsigned>{res::ID_PAUSE_60, res::ID_OPTIONS}));
+    }
+}
+
+TEST_F(OffscreenQt, ExportedMenuKeepsItsActionsUntilItsShapeChanges) {
+    QMenu exported;
+    UpdateExportedMenu(exported, MenuWithProgramEntries("Next chime at 2:47 PM", false));
+    const auto allActions = [&] {
+        QList<QAction*> all = exported.actions();
+        for (QAction* action : exported.actions()) {
+            if (QMenu* submenu = action->menu<QMenu*>()) {
+                all += submenu->actions();
+            }
+        }
+        return all;
+    };
+    const QList<QAction*> first = allActions();
+
+    // Only texts and enabled states change: the same actions carry them.
+    TrayMenu changed = MenuWithProgramEntries("Next chime at 3:05 PM", false);
+    changed.items[8].submenu[3].text = "Until tomorrow";
+    changed.items[8].submenu[0].enabled = false;
+    changed.items[7].enabled = true;
+    UpdateExportedMenu(exported, changed);
+    EXPECT_EQ(allActions(), first) << "the host's item ids must stay valid";
+    EXPECT_EQ(ActionLabelled(exported, "Next chime at 3:05 PM"), first[7]);
+    EXPECT_TRUE(first[7]->isEnabled());
+    QMenu* submenu = ActionLabelled(exported, "Pause")->menu<QMenu*>();
+    EXPECT_EQ(Labels(*submenu), (QStringList{"15 minutes", "1 hour", "-", "Until tomorrow"}));
+    EXPECT_FALSE(submenu->actions()[0]->isEnabled());
+
+    // Paused: Resume takes the submenu's place, and the menu is built anew.
+    const QPointer<QMenu> oldSubmenu = submenu;
+    UpdateExportedMenu(exported, MenuWithProgramEntries("Paused until 4:00 PM", true));
+    QStringList labels = Labels(exported);
+    EXPECT_EQ(labels.mid(6), (QStringList{"-", "Paused until 4:00 PM", "Resume", "Options..."}));
+    EXPECT_EQ(CommandOfAction(exported.actions()[8]), res::ID_RESUME);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldSubmenu.isNull()) << "the old submenu went with its entry";
+
+    // And back: a submenu again, whose command ids are the new ones.
+    UpdateExportedMenu(exported, MenuWithProgramEntries("Next chime at 5:00 PM", false));
+    QMenu* again = ActionLabelled(exported, "Pause")->menu<QMenu*>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(CommandOfAction(again->actions()[1]), res::ID_PAUSE_60);
+    EXPECT_EQ(exported.findChildren<QMenu*>().size(), 1) << "no submenu left behind";
 }
 
 TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {

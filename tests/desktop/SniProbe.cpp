@@ -40,7 +40,7 @@ QVariant GetProperty(const QString& service, const QString& path, const QString&
     return reply.arguments().first().value<QDBusVariant>().variant();
 }
 
-// One (ia{sv}av) node of a dbusmenu layout; children only one level down.
+// One (ia{sv}av) node of a dbusmenu layout, with its children.
 ExportedMenuEntry ReadEntry(const QDBusArgument& arg) {
     ExportedMenuEntry entry;
     QVariantMap props;
@@ -48,13 +48,15 @@ ExportedMenuEntry ReadEntry(const QDBusArgument& arg) {
     arg >> entry.id >> props;
     arg.beginArray();
     while (!arg.atEnd()) {
-        QDBusVariant ignored;
-        arg >> ignored;
+        QDBusVariant child;
+        arg >> child;
+        entry.children.push_back(ReadEntry(child.variant().value<QDBusArgument>()));
     }
     arg.endArray();
     arg.endStructure();
     entry.label = props.value(QStringLiteral("label")).toString();
     entry.separator = props.value(QStringLiteral("type")).toString() == QLatin1String("separator");
+    entry.enabled = props.value(QStringLiteral("enabled"), true).toBool();
     return entry;
 }
 }  // namespace
@@ -140,26 +142,12 @@ std::vector<ExportedMenuEntry> SniProbe::MenuLayout(const QString& item, bool an
     }
     QDBusMessage getLayout = QDBusMessage::createMethodCall(ServiceOf(item), path, QString::fromLatin1(kMenuInterface),
                                                             QStringLiteral("GetLayout"));
-    getLayout << 0 << 1 << QStringList();
+    getLayout << 0 << -1 << QStringList();
     const QDBusMessage reply = Call(getLayout);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
         return {};
     }
-    const QDBusArgument root = reply.arguments().at(1).value<QDBusArgument>();
-    std::vector<ExportedMenuEntry> entries;
-    root.beginStructure();
-    int rootId = 0;
-    QVariantMap rootProps;
-    root >> rootId >> rootProps;
-    root.beginArray();
-    while (!root.atEnd()) {
-        QDBusVariant child;
-        root >> child;
-        entries.push_back(ReadEntry(child.variant().value<QDBusArgument>()));
-    }
-    root.endArray();
-    root.endStructure();
-    return entries;
+    return ReadEntry(reply.arguments().at(1).value<QDBusArgument>()).children;
 }
 
 bool SniProbe::ClickMenuEntry(const QString& item, int id) {
@@ -176,6 +164,57 @@ bool SniProbe::WatchToolTipSignals(const QString& item) {
 }
 
 void SniProbe::OnNewToolTip() { ++m_toolTipSignals; }
+
+bool SniProbe::WatchIconSignals(const QString& item) {
+    return QDBusConnection::sessionBus().connect(ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface),
+                                                 QStringLiteral("NewIcon"), this, SLOT(OnNewIcon()));
+}
+
+void SniProbe::OnNewIcon() { ++m_iconSignals; }
+
+bool SniProbe::WatchMenuSignals(const QString& item) {
+    const QString path = MenuPath(item);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return !path.isEmpty() &&
+           bus.connect(ServiceOf(item), path, QString::fromLatin1(kMenuInterface), QStringLiteral("LayoutUpdated"),
+                       this, SLOT(OnMenuChanged())) &&
+           bus.connect(ServiceOf(item), path, QString::fromLatin1(kMenuInterface),
+                       QStringLiteral("ItemsPropertiesUpdated"), this, SLOT(OnMenuChanged()));
+}
+
+void SniProbe::OnMenuChanged() { ++m_menuSignals; }
+
+QImage SniProbe::IconPixmap(const QString& item) {
+    const QVariant pixmaps = ItemProperty(item, QStringLiteral("IconPixmap"));
+    if (!pixmaps.canConvert<QDBusArgument>()) {
+        return {};
+    }
+    // a(iiay): width, height and ARGB32 pixels in network byte order.
+    const QDBusArgument arg = pixmaps.value<QDBusArgument>();
+    QImage largest;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        int width = 0;
+        int height = 0;
+        QByteArray data;
+        arg.beginStructure();
+        arg >> width >> height >> data;
+        arg.endStructure();
+        if (width <= largest.width() || width <= 0 || height <= 0 || data.size() != qsizetype(width) * height * 4) {
+            continue;
+        }
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto* p = reinterpret_cast<const uchar*>(data.constData()) + (qsizetype(y) * width + x) * 4;
+                image.setPixel(x, y, qRgba(p[1], p[2], p[3], p[0]));
+            }
+        }
+        largest = image;
+    }
+    arg.endArray();
+    return largest;
+}
 
 int EntryWithLabel(const std::vector<ExportedMenuEntry>& menu, const QString& label) {
     static const QRegularExpression defaultMark(QStringLiteral("^\\x{2022} "));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDBusMessage>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ struct ExportedMenuEntry {
     int id = 0;
     QString label;
     bool separator = false;
+    bool enabled = true;
+    std::vector<ExportedMenuEntry> children;  // the entries of its submenu
 };
 
 // Looks at StatusNotifierItems the way a tray host does, over the session bus.
@@ -32,10 +35,9 @@ public:
     // Activate(x, y) and ContextMenu(x, y), as a host sends them on a click.
     bool Activate(const QString& item);
     bool ContextMenu(const QString& item);
-    // The top level of the item's exported menu, after AboutToShow as a host
-    // calls it before it draws the menu.
-    // The exported menu's entries. announce: call AboutToShow first, as most
-    // hosts do; false reads the layout as a host that skips it would.
+    // The exported menu's entries, submenus with their children. announce:
+    // call AboutToShow first, as most hosts do before they draw the menu; false
+    // reads the layout as a host that skips it would.
     std::vector<ExportedMenuEntry> MenuLayout(const QString& item, bool announce = true);
     // Sends the "clicked" event for a menu entry.
     bool ClickMenuEntry(const QString& item, int id);
@@ -43,16 +45,29 @@ public:
     // Counts the item's NewToolTip signals from now on.
     bool WatchToolTipSignals(const QString& item);
     int ToolTipSignals() const { return m_toolTipSignals; }
+    // Counts the item's NewIcon signals from now on.
+    bool WatchIconSignals(const QString& item);
+    int IconSignals() const { return m_iconSignals; }
+    // Counts the exported menu's LayoutUpdated and ItemsPropertiesUpdated
+    // signals from now on: what makes a host redraw the menu.
+    bool WatchMenuSignals(const QString& item);
+    int MenuSignals() const { return m_menuSignals; }
+    // The largest image of the item's IconPixmap property; null when it has none.
+    QImage IconPixmap(const QString& item);
 
     // Sends a call and waits for its reply; an error reply when none comes.
     static QDBusMessage Call(const QDBusMessage& call);
 
 private Q_SLOTS:
     void OnNewToolTip();
+    void OnNewIcon();
+    void OnMenuChanged();
 
 private:
     QString MenuPath(const QString& item);
     int m_toolTipSignals = 0;
+    int m_iconSignals = 0;
+    int m_menuSignals = 0;
 };
 
 // The id of the menu entry whose label, less the default's "\u2022 " mark, is

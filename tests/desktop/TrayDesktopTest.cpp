@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -65,6 +66,63 @@ QIcon TestIcon() {
 }
 
 const QStringList kMenuLabels{"Minimize", "Maximize", "", "Disable", "", "Exit"};
+
+// The program's entries after the six: a line of information, the Pause
+// submenu (Resume while paused) and Options.
+std::vector<TrayMenuItem> ProgramEntries(const std::string& info, bool paused) {
+    std::vector<TrayMenuItem> items{{}, {res::ID_NEXT_CHIME_INFO, info, false}};
+    if (paused) {
+        items.emplace_back(res::ID_RESUME, "Resume");
+    } else {
+        items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
+                                                        {res::ID_PAUSE_30, "30 minutes"},
+                                                        {res::ID_PAUSE_60, "1 hour"},
+                                                        {res::ID_PAUSE_120, "2 hours"},
+                                                        {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
+    }
+    items.emplace_back(res::ID_OPTIONS, "Options...");
+    return items;
+}
+// The labels of the six and the program's entries after them.
+QStringList SixAnd(const QString& info, const QString& pauseOrResume) {
+    return kMenuLabels + QStringList{QString(), info, pauseOrResume, QStringLiteral("Options...")};
+}
+const QStringList kPauseLabels{"15 minutes", "30 minutes", "1 hour", "2 hours", "Until the next period"};
+
+QStringList LabelsOf(const std::vector<ExportedMenuEntry>& layout) {
+    QStringList labels;
+    for (const ExportedMenuEntry& entry : layout) {
+        labels.append(entry.separator ? QString() : QString(entry.label).remove(QString::fromUtf8(kExportedDefaultMarker)));
+    }
+    return labels;
+}
+
+// Every entry's id, submenus' entries included, in order.
+std::vector<int> IdsOf(const std::vector<ExportedMenuEntry>& layout) {
+    std::vector<int> ids;
+    for (const ExportedMenuEntry& entry : layout) {
+        ids.push_back(entry.id);
+        const std::vector<int> children = IdsOf(entry.children);
+        ids.insert(ids.end(), children.begin(), children.end());
+    }
+    return ids;
+}
+
+const ExportedMenuEntry* EntryLabelled(const std::vector<ExportedMenuEntry>& layout, const QString& label) {
+    const int id = EntryWithLabel(layout, label);
+    for (const ExportedMenuEntry& entry : layout) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+QIcon PausedTestIcon() {
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::gray);
+    return QIcon(pixmap);
+}
 
 class TrayDesktop : public testing::Test {
 protected:
@@ -141,27 +199,40 @@ protected:
         QStringList labels;
         QString boldLabel;
         QString defaultLabel;
+        QStringList disabled;  // labels of the entries that cannot be picked
     };
     std::optional<PopupSeen> OpenPopupAndPick(const std::function<void()>& trigger, const QString& pick) {
-        std::optional<PopupSeen> seen;
+        const std::vector<PopupSeen> seen = OpenPopupAndPickPath(trigger, {pick});
+        return seen.empty() ? std::nullopt : std::optional<PopupSeen>(seen.front());
+    }
+    // The same through submenus: clicks path[0] in the popup, path[1] in the
+    // submenu that opens, and so on; what each menu showed, in order.
+    std::vector<PopupSeen> OpenPopupAndPickPath(const std::function<void()>& trigger, const QStringList& path) {
+        std::vector<PopupSeen> seen;
+        QPointer<QMenu> current;
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr || seen) {
+            if (menu == nullptr || menu == current || seen.size() >= std::size_t(path.size())) {
                 return;
             }
+            current = menu;
             PopupSeen s;
             for (QAction* action : menu->actions()) {
                 s.labels.append(action->isSeparator() ? QString() : action->text());
                 if (action->font().bold()) {
                     s.boldLabel = action->text();
                 }
+                if (!action->isSeparator() && !action->isEnabled()) {
+                    s.disabled.append(action->text());
+                }
             }
             if (menu->defaultAction() != nullptr) {
                 s.defaultLabel = menu->defaultAction()->text();
             }
-            seen = s;
+            const QString& pick = path[qsizetype(seen.size())];
+            seen.push_back(s);
             for (QAction* action : menu->actions()) {
                 if (action->text() == pick) {
                     XClick(menu->mapToGlobal(menu->actionGeometry(action).center()), 1);
@@ -170,7 +241,7 @@ protected:
         });
         watch.start();
         trigger();
-        WaitFor([&] { return seen.has_value() && QApplication::activePopupWidget() == nullptr; });
+        WaitFor([&] { return seen.size() == std::size_t(path.size()) && QApplication::activePopupWidget() == nullptr; });
         return seen;
     }
 
@@ -367,6 +438,94 @@ TEST_P(TrayProtocols, ContextMenuShowsTheSixEntriesWithTheDefaultMarked) {
     EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_EXIT});
 }
 
+TEST_P(TrayProtocols, ProgramEntriesFollowTheSixWithTheirSubmenuInOurPopup) {
+    StartHost();
+    ASSERT_EQ(CreateIcon(), 1);
+    m_systemTray->SetExtraMenuItems(ProgramEntries("Next chime at 2:47 PM", false));
+    ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
+
+    const auto rightClick = [&] {
+        if (m_tray == Tray::Sni) {
+            m_probe.ContextMenu(SniItem());
+        } else {
+            XClick(IconCenter(), 3);
+        }
+    };
+    const std::vector<PopupSeen> menus = OpenPopupAndPickPath(rightClick, {"Pause", "1 hour"});
+    ASSERT_EQ(menus.size(), 2U) << "the popup and its submenu";
+    EXPECT_EQ(menus[0].labels, SixAnd("Next chime at 2:47 PM", "Pause"));
+    EXPECT_EQ(menus[0].boldLabel, QStringLiteral("Minimize"));
+    EXPECT_EQ(menus[0].disabled, QStringList{"Next chime at 2:47 PM"});
+    EXPECT_EQ(menus[1].labels, kPauseLabels);
+    EXPECT_TRUE(menus[1].disabled.isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
+    Settle(200);
+    EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_PAUSE_60});
+
+    // While paused: Resume in the submenu's place, picked like the others.
+    m_commands.clear();
+    m_systemTray->SetExtraMenuItems(ProgramEntries("Paused until 4:00 PM", true));
+    const std::vector<PopupSeen> paused = OpenPopupAndPickPath(rightClick, {"Resume"});
+    ASSERT_EQ(paused.size(), 1U);
+    EXPECT_EQ(paused[0].labels, SixAnd("Paused until 4:00 PM", "Resume"));
+    ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
+    Settle(200);
+    EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_RESUME});
+}
+
+TEST_F(TrayDesktop, AHostDrawnMenuShowsTheSubmenuTheDisabledLineAndKeepsItsIds) {
+    StartShell(Tray::Sni);
+    StartHost();
+    ASSERT_EQ(CreateIcon(), 1);
+    m_systemTray->SetExtraMenuItems(ProgramEntries("Next chime at 2:47 PM", false));
+    ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
+    const QString item = SniItem();
+
+    // Read as a host reads it (GetLayout over com.canonical.dbusmenu).
+    const std::vector<ExportedMenuEntry> layout = m_probe.MenuLayout(item);
+    EXPECT_EQ(LabelsOf(layout), SixAnd("Next chime at 2:47 PM", "Pause"));
+    const ExportedMenuEntry* info = EntryLabelled(layout, "Next chime at 2:47 PM");
+    const ExportedMenuEntry* pause = EntryLabelled(layout, "Pause");
+    ASSERT_TRUE(info != nullptr && pause != nullptr);
+    EXPECT_FALSE(info->enabled);
+    EXPECT_TRUE(pause->enabled);
+    EXPECT_EQ(LabelsOf(pause->children), kPauseLabels);
+    for (const ExportedMenuEntry& entry : layout) {
+        EXPECT_TRUE(entry.separator || entry.label == info->label || entry.enabled) << entry.label.toStdString();
+    }
+
+    // A click in the submenu reaches the main window once; the disabled line sends nothing.
+    ASSERT_TRUE(m_probe.ClickMenuEntry(item, info->id));
+    ASSERT_TRUE(m_probe.ClickMenuEntry(item, EntryWithLabel(pause->children, "Until the next period")));
+    ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
+    Settle(300);
+    EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_PAUSE_UNTIL_NEXT_PERIOD});
+
+    // A new time: the host hears of it at once (no AboutToShow needed), with
+    // the same ids for every entry; equal entries again make no stir.
+    ASSERT_TRUE(m_probe.WatchMenuSignals(item));
+    for (int i = 0; i < 3; ++i) {
+        m_systemTray->SetExtraMenuItems(ProgramEntries("Next chime at 2:47 PM", false));
+    }
+    Settle(300);
+    EXPECT_EQ(m_probe.MenuSignals(), 0) << "nothing changed, nothing for the host to redraw";
+    m_systemTray->SetExtraMenuItems(ProgramEntries("Next chime at 3:05 PM", false));
+    EXPECT_TRUE(WaitFor([&] { return m_probe.MenuSignals() > 0; }));
+    const std::vector<ExportedMenuEntry> later = m_probe.MenuLayout(item, false);
+    EXPECT_EQ(LabelsOf(later), SixAnd("Next chime at 3:05 PM", "Pause"));
+    EXPECT_EQ(IdsOf(later), IdsOf(layout)) << "the host's ids stay valid";
+
+    // Paused: Resume takes the submenu's place, and works.
+    m_commands.clear();
+    m_systemTray->SetExtraMenuItems(ProgramEntries("Paused until 4:00 PM", true));
+    const std::vector<ExportedMenuEntry> paused = m_probe.MenuLayout(item, false);
+    EXPECT_EQ(LabelsOf(paused), SixAnd("Paused until 4:00 PM", "Resume"));
+    ASSERT_TRUE(m_probe.ClickMenuEntry(item, EntryWithLabel(paused, "Resume")));
+    ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
+    Settle(300);
+    EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_RESUME});
+}
+
 TEST_P(TrayProtocols, OneActivationSendsTheDefaultCommandOnce) {
     StartHost();
     ASSERT_EQ(CreateIcon(), 1);
@@ -423,6 +582,64 @@ TEST_P(TrayProtocols, AHostRestartBringsTheIconBack) {
     if (m_tray == Tray::Sni) {
         EXPECT_EQ(m_probe.ToolTipTitle(SniItem()), QStringLiteral("Next Chime in 00:05:00. Right-Click For Options"));
     }
+}
+
+TEST_P(TrayProtocols, ANewImageReachesTheHostAndSurvivesItsRestart) {
+    StartHost();
+    ASSERT_EQ(CreateIcon(), 1);
+    ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
+    const QColor shown = TestIcon().pixmap(22, 22).toImage().pixelColor(11, 11);
+    const QColor paused = PausedTestIcon().pixmap(22, 22).toImage().pixelColor(11, 11);
+
+    // The colour in the middle of the icon, as the host has it: the item's
+    // IconPixmap, or the pixels of the embedded window on the X server.
+    const auto hostColor = [&]() -> std::optional<QColor> {
+        if (m_tray == Tray::Sni) {
+            const QImage image = m_probe.IconPixmap(SniItem());
+            return image.isNull() ? std::nullopt : std::optional(image.pixelColor(image.width() / 2, image.height() / 2));
+        }
+        const std::uint64_t window = XEmbedIconWindow();
+        if (window == 0 || !IconOnHost()) {
+            return std::nullopt;
+        }
+        const QImage grabbed = QGuiApplication::primaryScreen()->grabWindow(WId(window)).toImage();
+        return grabbed.isNull() ? std::nullopt
+                                : std::optional(grabbed.pixelColor(grabbed.width() / 2, grabbed.height() / 2));
+    };
+    const auto looksLike = [&](const QColor& expected) {
+        const std::optional<QColor> color = hostColor();
+        if (!color) {
+            return false;
+        }
+        return color->rgba() == expected.rgba();
+    };
+    ASSERT_TRUE(WaitFor([&] { return looksLike(shown); }));
+
+    if (m_tray == Tray::Sni) {
+        ASSERT_TRUE(m_probe.WatchIconSignals(SniItem()));
+    }
+    const IconHandle pausedHandle = m_shell->IconOf(PausedTestIcon());
+    EXPECT_EQ(m_systemTray->SetIcon(pausedHandle), 1);
+    EXPECT_TRUE(WaitFor([&] { return looksLike(paused); })) << "the host shows the new image";
+    if (m_tray == Tray::Sni) {
+        EXPECT_GE(m_probe.IconSignals(), 1);
+        // The same image again: the host is not asked to redraw.
+        const int signalsBefore = m_probe.IconSignals();
+        m_systemTray->SetIcon(pausedHandle);
+        Settle(300);
+        EXPECT_EQ(m_probe.IconSignals(), signalsBefore);
+    }
+
+    m_host->Stop();
+    EXPECT_TRUE(WaitFor([&] { return !IconOnHost(); }));
+    StartHost();
+    ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
+    EXPECT_TRUE(WaitFor([&] { return m_systemTray->shellRestarts >= 1; }));
+    EXPECT_TRUE(WaitFor([&] { return looksLike(paused); })) << "the new host shows the image of now";
+
+    // And back to the first image.
+    EXPECT_EQ(m_systemTray->SetIcon(m_shell->IconOf(TestIcon())), 1);
+    EXPECT_TRUE(WaitFor([&] { return looksLike(shown); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TrayProtocols, testing::Values(Tray::Sni, Tray::XEmbed), TrayName);

@@ -1,6 +1,8 @@
 // velmora-tray-demo: the tray icon with the Qt layer, as the main dialog will
 // use it: countdown tooltip every second, the menu's four commands, hiding into
-// the tray and back, a balloon on demand. For trying the layer on a desktop:
+// the tray and back, a balloon on demand, and entries of the program's own
+// after the six (the next chime's time, Pause with its submenu or Resume, with
+// a paler icon while paused; Options). For trying the layer on a desktop:
 //   velmora-tray-demo [--quit-after-ms N]
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "platform/QtTrayShell.h"
 #include "res/ResourceIds.h"
@@ -34,9 +37,35 @@ int main(int argc, char** argv) {
 
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::darkCyan);
+    QPixmap pale(22, 22);
+    pale.fill(QColor(128, 128, 128, 102));
+    const IconHandle activeIcon = shell.IconOf(QIcon(pixmap));
+    const IconHandle pausedIcon = shell.IconOf(QIcon(pale));
     CSystemTray tray(shell);
-    tray.CreateIcon(res::WM_TRAY_NOTIFY, "Right click For Options", shell.IconOf(QIcon(pixmap)),
+    tray.CreateIcon(res::WM_TRAY_NOTIFY, "Right click For Options", activeIcon,
                     res::IDR_TRAY_MENU, false, "Right click For Options", "Velmora Timer", 2, 20);
+
+    int remaining = 600;
+    bool paused = false;
+    const auto showState = [&] {
+        const QString at = QTime::currentTime().addSecs(remaining).toString(QStringLiteral("h:mm AP"));
+        std::vector<TrayMenuItem> items{{}};
+        if (paused) {
+            items.emplace_back(res::ID_NEXT_CHIME_INFO, "Paused", false);
+            items.emplace_back(res::ID_RESUME, "Resume");
+        } else {
+            items.emplace_back(res::ID_NEXT_CHIME_INFO, QStringLiteral("Next chime at %1").arg(at).toStdString(), false);
+            items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
+                                                            {res::ID_PAUSE_30, "30 minutes"},
+                                                            {res::ID_PAUSE_60, "1 hour"},
+                                                            {res::ID_PAUSE_120, "2 hours"},
+                                                            {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
+        }
+        items.emplace_back(res::ID_OPTIONS, "Options...");
+        tray.SetExtraMenuItems(std::move(items));
+        tray.SetIcon(paused ? pausedIcon : activeIcon);
+    };
+    showState();
 
     bool soundOn = true;
     QObject::connect(&shell, &QtTrayShell::commandPosted, &window, [&](unsigned command) {
@@ -57,6 +86,19 @@ int main(int argc, char** argv) {
                 tray.DeleteIcon();
                 QApplication::quit();
                 break;
+            case res::ID_PAUSE_15:
+            case res::ID_PAUSE_30:
+            case res::ID_PAUSE_60:
+            case res::ID_PAUSE_120:
+            case res::ID_PAUSE_UNTIL_NEXT_PERIOD:
+            case res::ID_RESUME:
+                paused = command != res::ID_RESUME;
+                showState();
+                break;
+            case res::ID_OPTIONS:
+                CSystemTray::RestoreFromTray(shell, 0);
+                tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
+                break;
             default:
                 break;
         }
@@ -64,10 +106,12 @@ int main(int argc, char** argv) {
     QObject::connect(chime, &QPushButton::clicked, &window,
                      [&] { tray.PopupBalloon("Velmora Chime", std::nullopt, 0, 10); });
 
-    int remaining = 600;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &window, [&] {
         remaining = remaining > 0 ? remaining - 1 : 600;
+        if (remaining == 600) {
+            showState();  // the next moment is drawn
+        }
         const QString text = QTime(0, 0).addSecs(remaining).toString(QStringLiteral("HH:mm:ss"));
         countdown->setText(QStringLiteral("Next chime in %1").arg(text));
         tray.SetTip("");

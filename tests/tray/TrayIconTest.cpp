@@ -245,6 +245,57 @@ TEST_F(TrayIconTest, SetTipInEachState) {
     }
 }
 
+TEST_F(TrayIconTest, SetIconChangesTheImageAndAReAddShowsTheNewOne) {
+    constexpr IconHandle kPaused{43};
+    struct Case {
+        const char* name;
+        State state;
+        bool acceptModify;
+        int result;
+        bool reachesShell;
+    };
+    const Case cases[] = {
+        {"before CreateIcon", State::NotCreated, true, 0, false},
+        {"shown, accepted", State::Shown, true, 1, true},
+        {"shown, refused", State::Shown, false, 0, true},
+        {"re-add refused", State::ReAddRefused, true, 1, false},
+        {"removed", State::Removed, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTrayShell local;
+        CSystemTray tray(local);
+        Reach(local, tray, c.state);
+        local.acceptModify = c.acceptModify;
+
+        EXPECT_EQ(tray.SetIcon(kPaused), c.result);
+
+        const auto modifies = local.Calls("Modify");
+        ASSERT_EQ(modifies.size(), c.reachesShell ? 1U : 0U);
+        if (c.reachesShell) {
+            EXPECT_EQ(modifies[0].uFlags, NIF_ICON);
+            EXPECT_EQ(modifies[0].hIcon, kPaused);
+        }
+        EXPECT_TRUE(local.Calls("Add").empty());
+        EXPECT_EQ(tray.IconData().hIcon, c.state == State::NotCreated ? IconHandle::None : kPaused);
+    }
+
+    // After a tray host restart the icon comes back with the image it has now,
+    // and back to the first image the same way.
+    CSystemTray tray(shell);
+    Reach(shell, tray, State::Shown);
+    for (const IconHandle image : {kPaused, kIcon}) {
+        EXPECT_EQ(tray.SetIcon(image), 1);
+        tray.SetTip("latest");
+        shell.ClearRecords();
+        tray.OnShellRestarted(0, 0);
+        const auto adds = shell.Calls("Add");
+        ASSERT_EQ(adds.size(), 1U);
+        EXPECT_EQ(adds[0].hIcon, image);
+        EXPECT_NE(adds[0].uFlags & NIF_ICON, 0U);
+    }
+}
+
 TEST_F(TrayIconTest, EmptyTipEmptiesTheShownTooltip) {
     CSystemTray tray(shell);
     Reach(shell, tray, State::Shown);

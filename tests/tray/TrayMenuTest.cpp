@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -227,6 +229,138 @@ TEST_F(TrayMenuTest, DefaultPositionNamingNoCommandSendsNothing) {
         ASSERT_EQ(local.shownMenus.size(), 1U);
         EXPECT_FALSE(local.shownMenus[0].defaultPosition.has_value());
     }
+}
+
+// The program's own entries as it appends them: a line of information, the
+// Pause submenu (or Resume while paused) and Options.
+std::vector<TrayMenuItem> ProgramEntries(const std::string& info, bool paused) {
+    std::vector<TrayMenuItem> items{
+        {},
+        {res::ID_NEXT_CHIME_INFO, info, false},
+    };
+    if (paused) {
+        items.emplace_back(res::ID_RESUME, "Resume");
+    } else {
+        items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
+                                                        {res::ID_PAUSE_30, "30 minutes"},
+                                                        {res::ID_PAUSE_60, "1 hour"},
+                                                        {res::ID_PAUSE_120, "2 hours"},
+                                                        {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
+    }
+    items.emplace_back(res::ID_OPTIONS, "Options...");
+    return items;
+}
+
+std::vector<std::string> Texts(const TrayMenu& menu) {
+    std::vector<std::string> texts;
+    for (const TrayMenuItem& item : menu.items) texts.push_back(item.text);
+    return texts;
+}
+
+TEST(TrayMenuData, SubmenusAndDisabledEntriesAreNoCommands) {
+    TrayMenu menu;
+    menu.items = ProgramEntries("Next chime at 2:47 PM", false);
+    const TrayMenuItem& pause = menu.items[2];
+    ASSERT_EQ(pause.text, "Pause");
+    EXPECT_FALSE(pause.IsSeparator()) << "an entry with a submenu and id 0 is no separator";
+    EXPECT_TRUE(menu.items[0].IsSeparator());
+
+    EXPECT_EQ(menu.CommandAt(1), std::nullopt) << "disabled";
+    EXPECT_EQ(menu.CommandAt(2), std::nullopt) << "opens a submenu";
+    EXPECT_EQ(menu.CommandAt(3), res::ID_OPTIONS);
+    EXPECT_FALSE(menu.SetDefaultItem(2, true));
+    EXPECT_FALSE(menu.SetDefaultItem(0, false)) << "the submenu's id 0 names no command";
+    EXPECT_FALSE(menu.SetDefaultItem(res::ID_PAUSE_30, false)) << "the default is a top-level entry";
+    EXPECT_TRUE(menu.SetDefaultItem(res::ID_OPTIONS, false));
+    EXPECT_EQ(menu.defaultPosition, std::optional<std::size_t>{3});
+}
+
+TEST_F(TrayMenuTest, ExtraEntriesFollowTheSixEverywhereAndLeaveTheirPositionsAlone) {
+    const std::vector<std::string> six{"Minimize", "Maximize", "", "Disable", "", "Exit"};
+    std::vector<std::string> expected = six;
+    for (const char* text : {"", "Next chime at 2:47 PM", "Pause", "Options..."}) expected.emplace_back(text);
+
+    CSystemTray tray(shell);
+    tray.SetExtraMenuItems(ProgramEntries("Next chime at 2:47 PM", false));  // before the icon exists
+    EXPECT_TRUE(shell.announcedMenus.empty()) << "no icon, no menu on a host";
+    Create(tray);
+    ASSERT_EQ(shell.announcedMenus.size(), 1U);
+    EXPECT_EQ(Texts(shell.announcedMenus.back()), expected) << "the host's menu when the icon is added";
+    EXPECT_EQ(shell.announcedMenus.back().items[8].submenu.size(), 5U);
+
+    EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, WM_RBUTTONUP), 1);
+    ASSERT_EQ(shell.shownMenus.size(), 1U);
+    EXPECT_EQ(Texts(shell.shownMenus[0]), expected) << "our popup";
+    EXPECT_EQ(shell.shownMenus[0].items, shell.announcedMenus.back().items);
+    EXPECT_EQ(DefaultText(shell.shownMenus[0]), "Minimize");
+
+    // The default by position still names the six's entries, and a position
+    // on an extra entry sends only what is a command.
+    struct Case {
+        unsigned position;
+        std::optional<unsigned> command;
+    };
+    for (const Case c : {Case{0, res::ID_MINIMIZE}, Case{1, res::ID_MAXIMIZE}, Case{3, res::ID_DISABLE},
+                         Case{5, res::ID_EXIT}, Case{6, std::nullopt}, Case{7, std::nullopt},
+                         Case{8, std::nullopt}, Case{9, res::ID_OPTIONS}, Case{10, std::nullopt}}) {
+        SCOPED_TRACE(c.position);
+        tray.SetDefaultMenuItem(c.position, 1);
+        shell.ClearRecords();
+        EXPECT_EQ(tray.OnTrayMessage(res::IDR_TRAY_MENU, WM_LBUTTONDBLCLK), c.command ? 1 : 0);
+        EXPECT_EQ(shell.commands, c.command ? std::vector<unsigned>{*c.command} : std::vector<unsigned>{});
+    }
+}
+
+TEST_F(TrayMenuTest, AHostHearsOfChangedExtraEntriesOnceAndOfEqualOnesNever) {
+    CSystemTray tray(shell);
+    Create(tray);
+    tray.SetDefaultMenuItem(res::ID_MAXIMIZE, 0);
+    shell.announcedMenus.clear();
+
+    struct Step {
+        const char* name;
+        std::vector<TrayMenuItem> items;
+        bool told;
+    };
+    const Step steps[] = {
+        {"first entries", ProgramEntries("Next chime at 2:47 PM", false), true},
+        {"the same again", ProgramEntries("Next chime at 2:47 PM", false), false},
+        {"a new time", ProgramEntries("Next chime at 3:05 PM", false), true},
+        {"the same time again", ProgramEntries("Next chime at 3:05 PM", false), false},
+        {"paused", ProgramEntries("Paused until 4:00 PM", true), true},
+        {"a submenu entry's text", [] {
+             auto items = ProgramEntries("Paused until 4:00 PM", false);
+             items[2].submenu[4].text = "Until tomorrow";
+             return items;
+         }(), true},
+        {"an entry enabled", [] {
+             auto items = ProgramEntries("Paused until 4:00 PM", false);
+             items[2].submenu[4].text = "Until tomorrow";
+             items[1].enabled = true;
+             return items;
+         }(), true},
+        {"none", {}, true},
+        {"none again", {}, false},
+    };
+    std::size_t told = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        tray.SetExtraMenuItems(step.items);
+        told += step.told ? 1 : 0;
+        ASSERT_EQ(shell.announcedMenus.size(), told);
+        EXPECT_EQ(tray.ExtraMenuItems(), step.items);
+        const TrayMenu& last = shell.announcedMenus.back();
+        ASSERT_EQ(last.items.size(), 6 + step.items.size());
+        EXPECT_TRUE(std::equal(step.items.begin(), step.items.end(), last.items.begin() + 6));
+        EXPECT_EQ(DefaultText(last), "Maximize") << "the default stays marked";
+    }
+    EXPECT_TRUE(shell.iconCalls.empty()) << "the menu changes nothing of the icon";
+
+    // A default changed later is told with the extra entries in place.
+    tray.SetExtraMenuItems(ProgramEntries("Next chime at 5:00 PM", false));
+    tray.SetDefaultMenuItem(res::ID_MINIMIZE, 0);
+    EXPECT_EQ(Texts(shell.announcedMenus.back()).at(7), "Next chime at 5:00 PM");
+    EXPECT_EQ(DefaultText(shell.announcedMenus.back()), "Minimize");
 }
 
 // A tray that adds an entry to its menu and counts the mouse events it sees.
