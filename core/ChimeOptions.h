@@ -14,7 +14,7 @@ enum class SoundSource {
 // Days of the week as bits: bit 0 Sunday .. bit 6 Saturday.
 using WeekDays = std::uint8_t;
 inline constexpr WeekDays kEveryDay = 0x7F;
-constexpr bool ChimesOn(WeekDays days, int weekday) { return (days >> weekday & 1U) != 0; }
+constexpr bool ChimesOn(WeekDays days, int weekday) { return (static_cast<unsigned>(days) >> weekday & 1U) != 0; }
 
 // The options beyond the ten settings: how the chime sounds, on which days it
 // comes, when the desktop's quiet holds it back, whether chimes are recorded,
