@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   qt6-wayland
   # the chime: libcanberra on the desktop's sound server, and its "bell"
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  # the sound theme's name from GSettings and its index files (GIO, GLib)
+  libglib2.0-dev
 )
 
 TEST_PACKAGES=(
