@@ -21,6 +21,7 @@
 #include "core/SystemClock.h"
 #include "core/SystemLocalTime.h"
 #include "platform/QtTrayShell.h"
+#include "platform/sound/OwnBells.h"
 #include "res/ResourceIds.h"
 
 namespace velmora {
@@ -157,7 +158,7 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     SystemLocalTime localTime;
     ClassicRandom random;
     QtTrayShell trayShell;
-    ChimeSoundPlayer chimePlayer;
+    ChimeSoundPlayer chimePlayer(OwnBellsFolder(QCoreApplication::applicationDirPath().toStdString()));
     QtMessageBox messageBox;
     AutostartEntry autostart(DefaultAutostartFile(), LauncherOfProgramIn(QCoreApplication::applicationDirPath()));
     const IconHandle trayIcon = trayShell.IconOf(LoadIconResource(res::IDR_MAINFRAME));

@@ -15,7 +15,7 @@ RUN_PACKAGES=(
   qt6-wayland
   # the chime: libcanberra on the desktop's sound server, and its "bell"
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  # GSettings (GIO), for GNOME's do-not-disturb setting
+  # GSettings (GIO, GLib): GNOME's do-not-disturb setting and the sound theme's name
   libglib2.0-dev
 )
 

@@ -51,7 +51,7 @@ struct DestroyProplist {
 };
 using Proplist = std::unique_ptr<ca_proplist, DestroyProplist>;
 
-Proplist MakeProplist(const Canberra& canberra, CanberraContext::Properties properties) {
+Proplist MakeProplist(const Canberra& canberra, std::span<const CanberraContext::Property> properties) {
     ca_proplist* raw = nullptr;
     if (canberra.proplistCreate(&raw) != CA_SUCCESS) {
         return nullptr;
@@ -76,12 +76,17 @@ CanberraContext::CanberraContext(Properties contextProperties) {
         return;
     }
     m_context.reset(raw);
-    if (const Proplist list = MakeProplist(*canberra, contextProperties)) {
+    if (const Proplist list = MakeProplist(*canberra, {contextProperties.begin(), contextProperties.size()})) {
         canberra->contextChangeProps(m_context.get(), list.get());
     }
 }
 
 int CanberraContext::Play(std::uint32_t id, Properties properties,
+                          ca_finish_callback_t onFinished, void* userData) {
+    return Play(id, std::span<const Property>(properties.begin(), properties.size()), onFinished, userData);
+}
+
+int CanberraContext::Play(std::uint32_t id, std::span<const Property> properties,
                           ca_finish_callback_t onFinished, void* userData) {
     if (!m_context) {
         return CA_ERROR_STATE;

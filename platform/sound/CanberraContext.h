@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace velmora {
@@ -14,7 +15,8 @@ namespace velmora {
 class CanberraContext {
 public:
     // Property name and value pairs, e.g. {CA_PROP_EVENT_ID, "bell"}.
-    using Properties = std::initializer_list<std::pair<const char*, const char*>>;
+    using Property = std::pair<const char*, const char*>;
+    using Properties = std::initializer_list<Property>;
 
     explicit CanberraContext(Properties contextProperties);
 
@@ -23,6 +25,8 @@ public:
 
     // libcanberra's error code (CA_SUCCESS, CA_ERROR_*).
     int Play(std::uint32_t id, Properties properties, ca_finish_callback_t onFinished,
+             void* userData);
+    int Play(std::uint32_t id, std::span<const Property> properties, ca_finish_callback_t onFinished,
              void* userData);
     void Cancel(std::uint32_t id);
 

@@ -1,7 +1,10 @@
 #include "platform/sound/ChimeSound.h"
 
 #include "platform/sound/CanberraContext.h"
+#include "platform/sound/ChimeVolume.h"
 
+#include <array>
+#include <cstdio>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -32,6 +36,14 @@ std::string ReadableFile(const char* fileName) {
         return {};
     }
     return path.string();
+}
+
+// The gain as libcanberra's canberra.volume takes it. libcanberra reads the number
+// with strtod, in the locale of the process, so it is written in that locale too.
+std::string CanberraVolume(int percent) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", VolumeDecibels(percent));
+    return text.data();
 }
 
 // Errors after which the bell would fail as well: there is no sound system to talk to.
@@ -77,29 +89,52 @@ public:
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    void Play(const char* fileName) {
+    // One chime: a file (an absolute path) or a sound theme's sound, with its gain.
+    struct Chime {
+        std::string file{};
+        std::string eventId{};
+        std::string themeName{};  // empty: libcanberra's default
+        std::string volume{};     // canberra.volume in dB; empty: the sound as it is
+    };
+
+    void Play(const Chime& chime) {
         {
-            // A failure of the chime being replaced must not ring the bell any more.
+            // A failure of the chime being replaced must not ring the bell any more;
+            // the bell that may stand in for this one sounds like it.
+            const std::lock_guard lock(m_mutex);
+            m_bellRequested = false;
+            m_bellTheme = chime.themeName;
+            m_bellVolume = chime.volume;
+        }
+        const std::lock_guard sound(m_contextMutex);
+        m_context->Cancel(kChimeId);
+
+        std::vector<CanberraContext::Property> properties;
+        if (!chime.file.empty()) {
+            properties.emplace_back(CA_PROP_MEDIA_FILENAME, chime.file.c_str());
+        } else if (!chime.eventId.empty()) {
+            properties.emplace_back(CA_PROP_EVENT_ID, chime.eventId.c_str());
+        } else {
+            PlayBellLocked(chime.themeName, chime.volume);
+            return;
+        }
+        AddCommonProperties(properties, chime.themeName, chime.volume);
+        const int result = PlayReconnecting([&] {
+            return m_context->Play(kChimeId, properties, &Impl::OnChimeFinished, this);
+        });
+        if (result != CA_SUCCESS && !SoundSystemUnavailable(result)) {
+            PlayBellLocked(chime.themeName, chime.volume);
+        }
+    }
+
+    // Stops the chime still playing, as a new chime would, and plays nothing.
+    void Stop() {
+        {
             const std::lock_guard lock(m_mutex);
             m_bellRequested = false;
         }
         const std::lock_guard sound(m_contextMutex);
         m_context->Cancel(kChimeId);
-
-        const std::string path = ReadableFile(fileName);
-        if (path.empty()) {
-            PlayBellLocked();
-            return;
-        }
-        const auto playFile = [&] {
-            return m_context->Play(kChimeId,
-                                   {{CA_PROP_MEDIA_FILENAME, path.c_str()}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
-                                   &Impl::OnFileFinished, this);
-        };
-        const int result = PlayReconnecting(playFile);
-        if (result != CA_SUCCESS && !SoundSystemUnavailable(result)) {
-            PlayBellLocked();
-        }
     }
 
 private:
@@ -124,21 +159,30 @@ private:
         return result;
     }
 
-    void PlayBell() {
-        const std::lock_guard sound(m_contextMutex);
-        PlayBellLocked();
+    static void AddCommonProperties(std::vector<CanberraContext::Property>& properties,
+                                    const std::string& themeName, const std::string& volume) {
+        properties.emplace_back(CA_PROP_EVENT_DESCRIPTION, "Chime");
+        if (!themeName.empty()) {
+            properties.emplace_back(CA_PROP_CANBERRA_XDG_THEME_NAME, themeName.c_str());
+        }
+        if (!volume.empty()) {
+            properties.emplace_back(CA_PROP_CANBERRA_VOLUME, volume.c_str());
+        }
     }
 
-    void PlayBellLocked() {
-        const auto playBell = [&] {
-            return m_context->Play(kChimeId, {{CA_PROP_EVENT_ID, "bell"}, {CA_PROP_EVENT_DESCRIPTION, "Chime"}},
-                                   nullptr, nullptr);
-        };
-        PlayReconnecting(playBell);
+    void PlayBell(const std::string& themeName, const std::string& volume) {
+        const std::lock_guard sound(m_contextMutex);
+        PlayBellLocked(themeName, volume);
+    }
+
+    void PlayBellLocked(const std::string& themeName, const std::string& volume) {
+        std::vector<CanberraContext::Property> properties{{CA_PROP_EVENT_ID, "bell"}};
+        AddCommonProperties(properties, themeName, volume);
+        PlayReconnecting([&] { return m_context->Play(kChimeId, properties, nullptr, nullptr); });
     }
 
     // Runs on the sound server's thread, or inside Cancel on the caller's.
-    static void OnFileFinished(ca_context*, std::uint32_t, int error, void* userData) {
+    static void OnChimeFinished(ca_context*, std::uint32_t, int error, void* userData) {
         if (error == CA_SUCCESS || error == CA_ERROR_CANCELED || error == CA_ERROR_DESTROYED ||
             SoundSystemUnavailable(error)) {
             return;
@@ -159,8 +203,10 @@ private:
                 return;
             }
             m_bellRequested = false;
+            const std::string theme = m_bellTheme;
+            const std::string volume = m_bellVolume;
             lock.unlock();
-            PlayBell();
+            PlayBell(theme, volume);
             lock.lock();
         }
     }
@@ -169,6 +215,8 @@ private:
     std::condition_variable m_wake;
     bool m_bellRequested = false;
     bool m_stopping = false;
+    std::string m_bellTheme;   // how the bell sounds that stands in for the chime
+    std::string m_bellVolume;
     std::mutex m_contextMutex;  // the context is replaced on one thread while another may play
     std::optional<CanberraContext> m_context;
     std::thread m_bellThread;
@@ -178,11 +226,35 @@ ChimeSound::ChimeSound() = default;
 
 ChimeSound::~ChimeSound() = default;
 
-void ChimeSound::Play(const char* fileName) {
+ChimeSound::Impl& ChimeSound::Sound() {
     if (!m_impl) {
         m_impl = std::make_unique<Impl>();
     }
-    m_impl->Play(fileName);
+    return *m_impl;
+}
+
+void ChimeSound::Play(const char* fileName) { Sound().Play({.file = ReadableFile(fileName)}); }
+
+void ChimeSound::Play(const char* fileName, int volumePercent) {
+    if (VolumeSilent(volumePercent)) {
+        if (m_impl) {
+            m_impl->Stop();
+        }
+        return;
+    }
+    Sound().Play({.file = ReadableFile(fileName), .volume = CanberraVolume(volumePercent)});
+}
+
+void ChimeSound::PlayThemeSound(const char* soundName, const char* themeName, int volumePercent) {
+    if (VolumeSilent(volumePercent)) {
+        if (m_impl) {
+            m_impl->Stop();
+        }
+        return;
+    }
+    Sound().Play({.eventId = soundName != nullptr && *soundName != '\0' ? soundName : "bell",
+                  .themeName = themeName != nullptr ? themeName : "",
+                  .volume = CanberraVolume(volumePercent)});
 }
 
 }  // namespace velmora

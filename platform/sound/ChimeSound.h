@@ -13,6 +13,9 @@ namespace velmora {
 // - Nothing of the sound system is loaded or connected before the first Play.
 // - Play never waits for the sound. Without a sound server nothing is heard and nothing
 //   is reported; the program goes on.
+// - A volume (0 to 100 percent, see ChimeVolume.h) applies to the chime and to the bell
+//   that stands in for it; at 0 % nothing is played (a chime still playing stops).
+//   Play without a volume plays the sound as it is.
 class ChimeSound {
 public:
     ChimeSound();
@@ -22,9 +25,15 @@ public:
 
     // Called from one thread.
     void Play(const char* fileName);
+    void Play(const char* fileName, int volumePercent);
+    // A sound of the desktop's sound theme by its name ("complete"), from the theme
+    // themeName (or libcanberra's default theme when empty), its fallbacks included;
+    // the theme's "bell" when no theme has it.
+    void PlayThemeSound(const char* soundName, const char* themeName, int volumePercent);
 
 private:
     class Impl;
+    Impl& Sound();
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -54,7 +54,9 @@ public:
 class RecordingChimePlayer final : public IChimePlayer {
 public:
     void Play(const char* fileName) override { played.emplace_back(fileName); }
+    void PlayChoice(const ChimeOptions& options) override { playedChoices.push_back(options); }
     std::vector<std::string> played;
+    std::vector<ChimeOptions> playedChoices;
 };
 
 class RecordingMessageBox final : public IMessageBox {
