@@ -21,6 +21,7 @@
 #include "core/SystemClock.h"
 #include "core/SystemLocalTime.h"
 #include "platform/QtTrayShell.h"
+#include "platform/quiet/DesktopQuietStates.h"
 #include "platform/sound/OwnBells.h"
 #include "res/ResourceIds.h"
 
@@ -162,6 +163,8 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     QtMessageBox messageBox;
     AutostartEntry autostart(DefaultAutostartFile(), LauncherOfProgramIn(QCoreApplication::applicationDirPath()));
     const IconHandle trayIcon = trayShell.IconOf(LoadIconResource(res::IDR_MAINFRAME));
+    const IconHandle pausedTrayIcon = trayShell.IconOf(LoadDimmedIconResource(res::IDR_MAINFRAME));
+    DesktopQuietStates quietStates;
 
     CTimerDlg dialog(TimerDlgServices{{clock, localTime, random},
                                       trayShell,
@@ -171,7 +174,9 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
                                       stdout,
                                       [](int status) { EndProcessNow(status); },
                                       trayIcon,
-                                      &autostart});
+                                      &autostart,
+                                      &quietStates,
+                                      pausedTrayIcon});
     // The main window receives the tray's commands.
     trayShell.SetMainWindow(&dialog);
     QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog,

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <QLocale>
 #include <QTime>
 #include <QHideEvent>
@@ -26,12 +29,16 @@
 
 #include "app/AutostartEntry.h"
 #include "app/CAboutDlg.h"
+#include "app/OptionsDialog.h"
+#include "app/SoundChoices.h"
+#include "app/TrayMenuAdditions.h"
 #include "app/DataExchange.h"
 #include "app/DialogAccessibility.h"
 #include "app/IChimePlayer.h"
 #include "app/ResourceImages.h"
 #include "app/TimerDlgShownTexts.h"
 #include "cmdline/ApplyCommandLine.h"
+#include "platform/quiet/DesktopQuietStates.h"
 #include "res/ResourceIds.h"
 #include "res/StringResource.h"
 #include "settings/OptionsFile.h"
@@ -48,6 +55,8 @@ constexpr const char* kStartBalloonTitle = "Velmora Timer";
 constexpr std::uint32_t kBalloonWarning = 2;
 constexpr unsigned kStartBalloonSeconds = 20;
 constexpr unsigned kSaveProblemBalloonSeconds = 20;
+// The chime record, beside the settings.
+constexpr const char* kChimeRecordPath = "./chimes.csv";
 
 const res::DialogTemplate& TimerTemplate() { return *res::FindDialogTemplate(res::IDD_TIMER_DIALOG); }
 
@@ -70,6 +79,7 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
     : QDialog(parent),
       CTimerDlgCore(services.environment),
       m_services(std::move(services)),
+      m_record(kChimeRecordPath, m_services.environment.localTime),
       m_hIcon(LoadIconResource(res::IDR_MAINFRAME)),
       m_settingsWriter(kSettingsPath,
                        [this](SaveOutcome outcome) {
@@ -86,9 +96,18 @@ CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
     m_trayWait.setSingleShot(true);
     m_trayWait.setInterval(kTrayPatience);
     connect(&m_trayWait, &QTimer::timeout, this, [this] { FinishHiddenStart(false); });
+    if (m_services.quietStates != nullptr) {
+        connect(m_services.quietStates, &DesktopQuietStates::changed, this, [this] {
+            FollowDesktopQuiet();
+            UpdateStatus();
+        });
+    }
 }
 
-CTimerDlg::~CTimerDlg() { FinishSaving(); }
+CTimerDlg::~CTimerDlg() {
+    FinishSaving();
+    m_record.WaitUntilWritten(kFinalSavePatience);
+}
 
 void CTimerDlg::ConnectControls() {
     // Any change of a control's value, by the user or by the program: the next
@@ -227,6 +246,7 @@ void CTimerDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
 
     UpdateData(false);
+    FollowDesktopQuiet();
     ScheduleNextChime();
 
     m_timer.stop();
@@ -265,6 +285,31 @@ void CTimerDlg::SetStatusLabel(const std::string& text) {
     if (isVisible()) {
         ShowStatusText();
     }
+    ShowOutlook();
+}
+
+void CTimerDlg::ShowOutlook() {
+    const ChimeOutlook outlook{m_nextChime, PausedUntil(), Quiet()};
+    if (m_shownOutlook == outlook) {
+        return;
+    }
+    const bool paused = outlook.pausedUntil != 0;
+    const bool pauseChanged = !m_shownOutlook || (m_shownOutlook->pausedUntil != 0) != paused;
+    m_shownOutlook = outlook;
+    const ChimeEnvironment& environment = Environment();
+    m_tray.SetExtraMenuItems(
+        TrayMenuAdditions(OutlookText(outlook, environment.clock.Time(), environment.localTime), paused));
+    if (pauseChanged && m_services.pausedTrayIcon != IconHandle::None) {
+        m_tray.SetIcon(paused ? m_services.pausedTrayIcon : m_services.trayIcon);
+    }
+}
+
+void CTimerDlg::FollowDesktopQuiet() {
+    if (m_services.quietStates == nullptr) {
+        return;
+    }
+    m_services.quietStates->Follow(m_options);
+    SetQuiet(QuietNow(m_options, m_services.quietStates->Now()));
 }
 
 void CTimerDlg::ShowStatusText() {
@@ -312,7 +357,14 @@ void CTimerDlg::PopupTrayBalloon(const char* text, const char* title, unsigned k
     m_tray.PopupBalloon(text, titleText, kind, seconds);
 }
 
-void CTimerDlg::PlayChimeSound(const char* fileName) { m_services.chimePlayer.Play(fileName); }
+void CTimerDlg::PlayChimeSound(const char* fileName) {
+    // Without options the chime is the settings folder's file at its own loudness, as always.
+    if (m_options.soundSource == SoundSource::SettingsFolder && m_options.volumePercent == 100) {
+        m_services.chimePlayer.Play(fileName);
+    } else {
+        m_services.chimePlayer.PlayChoice(m_options);
+    }
+}
 
 void CTimerDlg::LoadSettings() {
     velmora::LoadSettings(m_iniStore, *this);
@@ -379,6 +431,21 @@ void CTimerDlg::OnTrayCommand(unsigned command) {
             // Only an enable test; no handler follows it.
             OnUpdateMaximize();
             break;
+        case res::ID_PAUSE_15:
+        case res::ID_PAUSE_30:
+        case res::ID_PAUSE_60:
+        case res::ID_PAUSE_120:
+            PauseForMinutes(PauseMinutesOf(command));
+            break;
+        case res::ID_PAUSE_UNTIL_NEXT_PERIOD:
+            PauseUntilNextDaysPeriod();
+            break;
+        case res::ID_RESUME:
+            Resume();
+            break;
+        case res::ID_OPTIONS:
+            OpenOptions();
+            break;
         default:
             break;
     }
@@ -422,6 +489,9 @@ void CTimerDlg::OnSysCommand(unsigned command) {
         case IDM_STARTATLOGIN:
             ToggleStartAtLogin();
             break;
+        case IDM_OPTIONS:
+            OpenOptions();
+            break;
         case res::SC_MINIMIZE: {
             const FlagScope own(m_inSysCommand);
             OnMinimize();  // hide into the tray, "Maximize" the default
@@ -455,6 +525,45 @@ void CTimerDlg::OpenAboutBox() {
     if (opener != nullptr && isVisible()) {
         activateWindow();
         opener->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CTimerDlg::RecordChime(const ChimeEvent& event) {
+    if (m_options.keepRecord) {
+        m_record.Append(event);
+    }
+}
+
+void CTimerDlg::OpenOptions() {
+    if (m_optionsDialog == nullptr) {
+        OptionsDialogActions actions;
+        actions.play = [this](const ChimeOptions& options) { m_services.chimePlayer.PlayChoice(options); };
+        actions.importFile = [](const QString& path) { return ImportSoundFile(path); };
+        actions.openRecord = [] {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(kChimeRecordPath)));
+        };
+        m_optionsDialog = new OptionsDialog(m_options, AvailableSoundChoices(), std::move(actions), this);
+        m_optionsDialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_optionsDialog, &OptionsDialog::changed, this,
+                [this](const ChimeOptions& options) { ApplyOptions(options); });
+    }
+    m_optionsDialog->show();
+    m_optionsDialog->raise();
+    m_optionsDialog->activateWindow();
+}
+
+void CTimerDlg::ApplyOptions(ChimeOptions options) {
+    UpdateData(true);
+    options.pausedUntil = m_options.pausedUntil;
+    const bool daysChanged = options.days != m_options.days;
+    m_options = std::move(options);
+    SaveSettings();
+    FollowDesktopQuiet();
+    if (daysChanged) {
+        // A moment drawn for a day that is no longer chosen does not stand.
+        ScheduleNextChime();
+    } else {
+        UpdateStatus();
     }
 }
 
@@ -538,6 +647,7 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
         startAtLogin->setCheckable(true);
         startAtLogin->setChecked(m_services.autostart->Enabled());
     }
+    add(QCoreApplication::translate("CTimerDlg", "&Options..."), IDM_OPTIONS);
     const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
     if (!aboutText.empty()) {
         menu->addSeparator();

@@ -2,15 +2,20 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/ChimeOutlook.h"
 #include "app/DialogBuilder.h"
+#include "app/OptionsDialog.h"
 #include "app/TimerDlgServices.h"
 #include "core/TimerDlgCore.h"
+#include "record/ChimeRecord.h"
 #include "settings/CIniStore.h"
 #include "settings/SaveOutcome.h"
 #include "settings/SettingsWriter.h"
@@ -19,6 +24,7 @@
 class QMenu;
 
 namespace velmora {
+
 
 // The main window: shows and edits the ten settings, runs the one-second tick,
 // shows the countdown, owns the tray icon and carries out the tray's commands,
@@ -33,8 +39,9 @@ public:
     CTimerDlg(const CTimerDlg&) = delete;
     CTimerDlg& operator=(const CTimerDlg&) = delete;
 
-    // The window menu's "Start at Login" (after the About entry's range).
+    // The window menu's "Start at Login" and "Options..." (after the About entry's range).
     static constexpr unsigned IDM_STARTATLOGIN = 0x20;
+    static constexpr unsigned IDM_OPTIONS = 0x30;
 
     // OnInitDialog, then shows the window with the focus in the first edit box.
     void Start();
@@ -99,6 +106,12 @@ public:
     CSystemTray& Tray() { return m_tray; }
     const QTimer& TickTimer() const { return m_timer; }
     const CIniStore& IniStore() const { return m_iniStore; }
+    // The Options window, open or brought to the front; non-modal, one at a time.
+    void OpenOptions();
+    OptionsDialog* Options() const { return m_optionsDialog; }
+    // New options from the Options window: saved at once; the pause stays as it is.
+    void ApplyOptions(ChimeOptions options);
+    ChimeRecord& Record() { return m_record; }
     SettingsWriter& Writer() { return m_settingsWriter; }
 
     // How long the end of the program waits for a save still under way.
@@ -114,6 +127,8 @@ protected:
     void PlayChimeSound(const char* fileName) override;
     // "Paused until 3:30 PM", in the locale's clock format.
     std::string PausedText(std::int64_t until) const override;
+    // Into chimes.csv while the options keep a record.
+    void RecordChime(const ChimeEvent& event) override;
 
     // Enter: nothing. Escape (reject) ends the dialog as usual.
     void accept() override { OnOkCommand(); }
@@ -153,8 +168,16 @@ private:
     void OnSaveOutcome(SaveOutcome outcome);
     // Lets the last change be written (bounded wait); a give-up is reported on standard error.
     void FinishSaving();
+    // Listens to the desktop's states the quiet rules ask for, and takes what they say now.
+    void FollowDesktopQuiet();
+    // The tray menu's own entries and the icon's look follow what comes next,
+    // when that has changed (a moment drawn, a pause, the desktop's quiet).
+    void ShowOutlook();
 
     TimerDlgServices m_services;
+    ChimeRecord m_record;
+    QPointer<OptionsDialog> m_optionsDialog;
+    std::optional<ChimeOutlook> m_shownOutlook;  // what the tray menu says now
     QIcon m_hIcon;
     CIniStore m_iniStore;
     SaveProblemNotice m_saveNotice;

@@ -9,6 +9,7 @@
 namespace velmora {
 
 class AutostartEntry;
+class DesktopQuietStates;
 class IChimePlayer;
 class IMessageBox;
 class ITrayShell;
@@ -27,6 +28,8 @@ struct TimerDlgServices {
     std::function<void(int)> exitProcess;    // does not return
     IconHandle trayIcon = IconHandle::None;  // the program's icon as the tray knows it
     AutostartEntry* autostart = nullptr;     // the window menu's "Start at Login"; null: no such entry
+    DesktopQuietStates* quietStates = nullptr;  // what the quiet rules listen to; null: the desktop is never quiet
+    IconHandle pausedTrayIcon = IconHandle::None;  // the icon's look while paused; None: as ever
 };
 
 }  // namespace velmora

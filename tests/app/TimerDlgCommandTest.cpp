@@ -529,7 +529,7 @@ TEST(TimerDlgCommands, TheWindowMenuKeepsAboutLast) {
         DialogRig rig;
         rig.dialog->Start();
         Entries expected = windowEntries;
-        expected.insert(expected.end(), {{"-", 0U}, about});
+        expected.insert(expected.end(), {{"Options...", CTimerDlg::IDM_OPTIONS}, {"-", 0U}, about});
         EXPECT_EQ(entriesOf(*rig.dialog->CreateWindowMenu()), expected);
     }
     for (const bool enabled : {false, true}) {
@@ -545,6 +545,7 @@ TEST(TimerDlgCommands, TheWindowMenuKeepsAboutLast) {
         Entries expected = windowEntries;
         expected.insert(expected.end(),
                         {{enabled ? "Start at Login [ticked]" : "Start at Login", CTimerDlg::IDM_STARTATLOGIN},
+                         {"Options...", CTimerDlg::IDM_OPTIONS},
                          {"-", 0U},
                          about});
         EXPECT_EQ(entriesOf(*rig.dialog->CreateWindowMenu()), expected);
@@ -565,7 +566,7 @@ TEST(TimerDlgCommands, ARightClickOnTheBackgroundOpensTheWindowMenu) {
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), rig.dialog->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(rig.dialog.get(), &event);
-    EXPECT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen.size(), 6);
     EXPECT_TRUE(rig.dialog->isVisible());
 }
 
