@@ -174,8 +174,10 @@ TrayMenu MenuWithProgramEntries(const std::string& info, bool paused) {
     if (paused) {
         menu->items.emplace_back(res::ID_RESUME, "Resume");
     } else {
-        menu->items.push_back(TrayMenuItem::Submenu(
-            "Pause", {{res::ID_PAUSE_15, "15 minutes"}, {res::ID_PAUSE_60, "1 hour"}, {}, {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
+        menu->items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
+                                                              {res::ID_PAUSE_60, "1 hour"},
+                                                              {},
+                                                              {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until next"}}));
     }
     menu->items.emplace_back(res::ID_OPTIONS, "Options...");
     menu->SetDefaultItem(0, true);
@@ -216,7 +218,7 @@ TEST_F(OffscreenQt, ProgramEntriesFollowWithTheirSubmenuAndDisabledLineInBothMen
         QMenu* submenu = pause->menu<QMenu*>();
         ASSERT_NE(submenu, nullptr);
         EXPECT_EQ(submenu->parent(), root) << "the submenu goes with its menu";
-        EXPECT_EQ(Labels(*submenu), (QStringList{"15 minutes", "1 hour", "-", "Until the next period"}));
+        EXPECT_EQ(Labels(*submenu), (QStringList{"15 minutes", "1 hour", "-", "Until next"}));
         EXPECT_EQ(CommandOfAction(pause), 0U);
 
         // A pick in the submenu reaches the top menu's triggered(), as the

@@ -92,7 +92,8 @@ const QStringList kPauseLabels{"15 minutes", "30 minutes", "1 hour", "2 hours", 
 QStringList LabelsOf(const std::vector<ExportedMenuEntry>& layout) {
     QStringList labels;
     for (const ExportedMenuEntry& entry : layout) {
-        labels.append(entry.separator ? QString() : QString(entry.label).remove(QString::fromUtf8(kExportedDefaultMarker)));
+        const QString marker = QString::fromUtf8(kExportedDefaultMarker);
+        labels.append(entry.separator ? QString() : QString(entry.label).remove(marker));
     }
     return labels;
 }
@@ -241,7 +242,9 @@ protected:
         });
         watch.start();
         trigger();
-        WaitFor([&] { return seen.size() == std::size_t(path.size()) && QApplication::activePopupWidget() == nullptr; });
+        WaitFor([&] {
+            return seen.size() == std::size_t(path.size()) && QApplication::activePopupWidget() == nullptr;
+        });
         return seen;
     }
 
@@ -596,7 +599,8 @@ TEST_P(TrayProtocols, ANewImageReachesTheHostAndSurvivesItsRestart) {
     const auto hostColor = [&]() -> std::optional<QColor> {
         if (m_tray == Tray::Sni) {
             const QImage image = m_probe.IconPixmap(SniItem());
-            return image.isNull() ? std::nullopt : std::optional(image.pixelColor(image.width() / 2, image.height() / 2));
+            return image.isNull() ? std::nullopt
+                                  : std::optional(image.pixelColor(image.width() / 2, image.height() / 2));
         }
         const std::uint64_t window = XEmbedIconWindow();
         if (window == 0 || !IconOnHost()) {

@@ -54,12 +54,14 @@ int main(int argc, char** argv) {
             items.emplace_back(res::ID_NEXT_CHIME_INFO, "Paused", false);
             items.emplace_back(res::ID_RESUME, "Resume");
         } else {
-            items.emplace_back(res::ID_NEXT_CHIME_INFO, QStringLiteral("Next chime at %1").arg(at).toStdString(), false);
-            items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
-                                                            {res::ID_PAUSE_30, "30 minutes"},
-                                                            {res::ID_PAUSE_60, "1 hour"},
-                                                            {res::ID_PAUSE_120, "2 hours"},
-                                                            {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
+            const QString info = QStringLiteral("Next chime at %1").arg(at);
+            items.emplace_back(res::ID_NEXT_CHIME_INFO, info.toStdString(), false);
+            items.push_back(TrayMenuItem::Submenu(
+                "Pause", {{res::ID_PAUSE_15, "15 minutes"},
+                          {res::ID_PAUSE_30, "30 minutes"},
+                          {res::ID_PAUSE_60, "1 hour"},
+                          {res::ID_PAUSE_120, "2 hours"},
+                          {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
         }
         items.emplace_back(res::ID_OPTIONS, "Options...");
         tray.SetExtraMenuItems(std::move(items));
