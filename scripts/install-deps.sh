@@ -39,6 +39,8 @@ TEST_PACKAGES=(
   debhelper dpkg-dev fakeroot lintian appstream man-db
   # a window manager for the tests of how the window starts (minimised or shown)
   xfwm4
+  # GNOME's session manager and its inhibit tool, for the full-screen watch's idle inhibitors
+  gnome-session-bin
 )
 
 # Real desktops for the tests that run the program inside them, without their
