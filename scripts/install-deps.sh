@@ -43,6 +43,8 @@ TEST_PACKAGES=(
   xfwm4
   # do-not-disturb as Xfce and GNOME keep it: xfconfd, and GSettings on dconf
   xfconf dconf-service dconf-gsettings-backend gsettings-desktop-schemas
+  # GNOME's session manager and its inhibit tool, for the full-screen watch's idle inhibitors
+  gnome-session-bin
 )
 
 # Real desktops for the tests that run the program inside them, without their

@@ -51,8 +51,9 @@ void IdleInhibitorSource::OnOwner(const QString& owner) {
     m_ownerKnown = true;
     m_owner = owner;
     if (owner.isEmpty()) {
-        SetWatching(false);
+        // What it said last no longer holds, then it tells nothing.
         Set(false);
+        SetWatching(false);
         return;
     }
     Ask();

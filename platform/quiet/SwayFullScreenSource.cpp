@@ -61,13 +61,13 @@ SwayFullScreenSource::SwayFullScreenSource(const QString& socketPath, QObject* p
     });
     connect(m_socket, &QLocalSocket::readyRead, this, &SwayFullScreenSource::OnReadable);
     connect(m_socket, &QLocalSocket::disconnected, this, [this] {
-        SetWatching(false);
         Set(false);
+        SetWatching(false);
     });
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError) {
         if (m_socket->state() == QLocalSocket::UnconnectedState) {
-            SetWatching(false);
             Set(false);
+            SetWatching(false);
         }
     });
     if (!socketPath.isEmpty()) {

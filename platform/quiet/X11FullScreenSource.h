@@ -16,7 +16,11 @@ namespace velmora {
 // listens on the root window and on the active window only, moving to the new
 // one when the focus moves, so nothing wakes it while neither changes. The
 // event masks other code of this process has set on those windows are kept
-// (X11 keeps one mask per client and window).
+// (X11 keeps one mask per client and window). X11 cannot select single
+// properties, so any property change of the active window (its title, the
+// time of the user's last key press in it) wakes it too: only while the user
+// works in that window. What it reads back are short round trips to the X
+// server, as Qt's own, never a wait on another program.
 class X11FullScreenSource : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:

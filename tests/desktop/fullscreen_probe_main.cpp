@@ -1,10 +1,14 @@
 // velmora-fullscreen-probe: what the full-screen watch learns from the
 // desktop it runs in, one line per change ("fullscreen=1 mechanism=x11"),
 // the first as soon as it starts. Runs until it is stopped, or with
-// --exit-when fullscreen=0|1 until it first prints that state.
+// --exit-when fullscreen=0|1 until it first prints that state. With
+// --full-screen-window it also shows a full-screen window of its own, for a
+// desktop lane to focus and leave.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QWindow>
+#include <memory>
 
 #include "platform/quiet/FullScreenWatch.h"
 
@@ -17,7 +21,17 @@ int main(int argc, char** argv) {
                                       QStringLiteral("Exit once the watch says this (fullscreen=0 or fullscreen=1)."),
                                       QStringLiteral("state"));
     parser.addOption(exitWhen);
+    const QCommandLineOption window(QStringLiteral("full-screen-window"),
+                                    QStringLiteral("Show a full-screen window too."));
+    parser.addOption(window);
     parser.process(app);
+
+    std::unique_ptr<QWindow> fullScreen;
+    if (parser.isSet(window)) {
+        fullScreen = std::make_unique<QWindow>();
+        fullScreen->setTitle(QStringLiteral("velmora-fullscreen-probe"));
+        fullScreen->showFullScreen();
+    }
 
     velmora::FullScreenWatch watch;
     QTextStream out(stdout);
