@@ -87,6 +87,7 @@ public:
     bool iconShown = false;
     bool trayIconShown = true;  // a tray host shows the icon
     bool answersLater = false;
+    int hostMenus = 0;  // menus handed to a host that draws them
 
     // The tooltip last set, "" before any.
     std::string Tip() const {
@@ -135,7 +136,7 @@ public:
         return was;
     }
     void Listen(ITrayEvents*) override {}
-    void SetHostMenu(const TrayMenu&) override {}
+    void SetHostMenu(const TrayMenu&) override { ++hostMenus; }
     void PopUpMenu(const TrayMenu&) override {}
     void PostCommand(unsigned) override {}
     bool TrayIconShown() override { return trayIconShown; }
