@@ -454,6 +454,8 @@ void CTimerDlg::OnTrayCommand(unsigned command) {
 void CTimerDlg::OnExit() {
     m_tray.DeleteIcon();
     FinishSaving();
+    // The process ends at once: the record's last line is written first.
+    m_record.WaitUntilWritten(kFinalSavePatience);
     m_services.exitProcess(0);
 }
 
