@@ -10,6 +10,30 @@
 namespace velmora {
 namespace {
 
+// What TakeLongOptions makes of these arguments (after the program name), and
+// the arguments it leaves; argv stays a proper argument vector.
+struct Taken {
+    LongOptions options;
+    std::vector<std::string> left;
+};
+Taken Take(const std::vector<std::string>& arguments) {
+    std::vector<std::string> storage = arguments;
+    storage.insert(storage.begin(), "velmora-timer");
+    std::vector<char*> argv;
+    for (std::string& argument : storage) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+    Taken taken{TakeLongOptions(argc, argv.data()), {}};
+    EXPECT_STREQ(argv[0], "velmora-timer");
+    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+    for (int i = 1; i < argc; ++i) {
+        taken.left.emplace_back(argv[static_cast<std::size_t>(i)]);
+    }
+    return taken;
+}
+
 TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
     using Request = LongOptions::Request;
     struct Case {
@@ -44,28 +68,13 @@ TEST(LongOptions, AreTakenOffTheCommandLineWhereverTheyStand) {
          {"--single", "--single_instance", "-single-instance", "--Single-Instance"}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> storage = c.arguments;
-        storage.insert(storage.begin(), "velmora-timer");
-        std::vector<char*> argv;
-        for (std::string& argument : storage) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        int argc = static_cast<int>(storage.size());
-
-        const LongOptions options = TakeLongOptions(argc, argv.data());
-
-        std::vector<std::string> left;
-        for (int i = 1; i < argc; ++i) {
-            left.emplace_back(argv[static_cast<std::size_t>(i)]);
-        }
         const std::string line = ::testing::PrintToString(c.arguments);
-        EXPECT_EQ(options.request, c.request) << line;
-        EXPECT_EQ(options.hidden, c.hidden) << line;
-        EXPECT_EQ(options.singleInstance, c.singleInstance) << line;
-        EXPECT_EQ(left, c.left) << line;
-        EXPECT_STREQ(argv[0], "velmora-timer") << line;
-        EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr) << line;
+        SCOPED_TRACE(line);
+        const Taken taken = Take(c.arguments);
+        EXPECT_EQ(taken.options.request, c.request);
+        EXPECT_EQ(taken.options.hidden, c.hidden);
+        EXPECT_EQ(taken.options.singleInstance, c.singleInstance);
+        EXPECT_EQ(taken.left, c.left);
     }
 }
 
@@ -98,21 +107,12 @@ TEST(LongOptions, PauseAndResumeWithTheirMinutes) {
         {{"--pause5", "--Resume"}, Request::Run, 0, {"--pause5", "--Resume"}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> storage = c.arguments;
-        storage.insert(storage.begin(), "velmora-timer");
-        std::vector<char*> argv;
-        for (std::string& argument : storage) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        int argc = static_cast<int>(storage.size());
-        const LongOptions options = TakeLongOptions(argc, argv.data());
-        std::vector<std::string> left(argv.begin() + 1, argv.begin() + argc);
-        const std::string line = ::testing::PrintToString(c.arguments);
-        EXPECT_EQ(options.request, c.request) << line;
-        EXPECT_EQ(options.pauseMinutes, c.minutes) << line;
-        EXPECT_EQ(left, c.left) << line;
-        EXPECT_EQ(options.problem.empty(), c.request != Request::BadOption) << line;
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Taken taken = Take(c.arguments);
+        EXPECT_EQ(taken.options.request, c.request);
+        EXPECT_EQ(taken.options.pauseMinutes, c.minutes);
+        EXPECT_EQ(taken.left, c.left);
+        EXPECT_EQ(taken.options.problem.empty(), c.request != Request::BadOption);
     }
 }
 
