@@ -660,7 +660,16 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
 
 void CTimerDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu = CreateWindowMenu();
-    if (const QAction* chosen = menu->exec(event->globalPos())) {
+    // An entry triggered without the mouse or the keys (a screen reader's
+    // "press" action over AT-SPI) leaves exec() running and is not returned
+    // by it: it is taken here and closes the menu as a click would.
+    QPointer<QAction> chosen;
+    connect(menu.get(), &QMenu::triggered, menu.get(), [&chosen, &menu](QAction* action) {
+        chosen = action;
+        menu->close();
+    });
+    menu->exec(event->globalPos());
+    if (chosen != nullptr) {
         OnSysCommand(chosen->data().toUInt());
     }
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Takes screenshots of Velmora Timer in the headless desktop of the tests:
-# the main dialog, its window menu, the About box and the tray menu (XEmbed
-# tray, where the menu is our own), as PNG files.
+# the main dialog, its window menu, the About box, the Options window and the
+# tray menu with its Pause submenu open (XEmbed tray, where the menu is our
+# own), as PNG files.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR holds app/velmora-timer (default build/release); OUT_DIR receives
-# dialog.png, window-menu.png, about.png and tray-menu.png (default build/screenshots).
+# dialog.png, window-menu.png, about.png, options.png and tray-menu.png
+# (default build/screenshots).
 # Needs the desktop packages of scripts/install-deps.sh (xvfb, dbus, dunst, trayer,
 # xdotool, imagemagick).
 set -euo pipefail
@@ -68,7 +70,8 @@ end_pm_check=1
 INI
 west=$(( $(date -u +%-H) - 12 ))
 tz="VLM$( [ $west -lt 0 ] && echo "-$(( -west ))" || echo "+$west" )"
-(cd "$work" && TZ=$tz ASAN_OPTIONS=detect_leaks=0 exec "$build/app/velmora-timer" >/dev/null 2>&1) &
+# English as in the United States, as the window speaks of AM and PM.
+(cd "$work" && TZ=$tz LANG=en_US.UTF-8 LC_ALL= LANGUAGE= ASAN_OPTIONS=detect_leaks=0 exec "$build/app/velmora-timer" >/dev/null 2>&1) &
 pids+=($!)
 
 wait_for 30 visible '^Velmora Timer$'
@@ -98,10 +101,26 @@ done
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
 sleep 1
+# Up goes round to the last entry, Options..., and once more to Pause (Resume
+# shows only while paused); Right opens its submenu.
+xdotool key Up Up Right
+sleep 1
+# The picture holds the open menus and the icon under them, with a margin.
+menus=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "velmora-timer": ("velmora-timer".*/\1/p')
+left=$X; top=$Y; right=$((X + WIDTH)); bottom=$((Y + HEIGHT))
+for w in $menus; do
+  xwininfo -id "$w" | grep -q 'Map State: IsViewable' || continue
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  left=$((X < left ? X : left)); top=$((Y < top ? Y : top))
+  right=$((X + WIDTH > right ? X + WIDTH : right)); bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+done
 screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 sw=${screen%x*}; sh=${screen#*x}
-import -window root -crop 360x260+$((sw - 360))+$((sh - 260)) "$out/tray-menu.png"
+left=$((left > 16 ? left - 16 : 0)); top=$((top > 16 ? top - 16 : 0))
+right=$((right + 16 < sw ? right + 16 : sw)); bottom=$((bottom + 16 < sh ? bottom + 16 : sh))
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" "$out/tray-menu.png"
 echo "screenshots: $out/tray-menu.png"
+xdotool key Escape
 xdotool key Escape
 sleep 0.5
 
@@ -117,3 +136,14 @@ wait_for 20 visible '^About Velmora Timer$'
 sleep 1
 shot "$(visible '^About Velmora Timer$')" about.png
 
+xdotool key Escape
+wait_for 20 bash -c "! xdotool search --onlyvisible --name '^About Velmora Timer\$'"
+
+# The Options window, from the window menu's Options... entry (mnemonic O).
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+xdotool mousemove $((X + 4)) $((Y + 4)) click 3
+sleep 1
+xdotool key o
+wait_for 20 visible '^Velmora Timer Options$'
+sleep 1
+shot "$(visible '^Velmora Timer Options$')" options.png
