@@ -55,6 +55,8 @@ void OptionsDialog::SetOptions(const ChimeOptions& options) {
 QWidget* OptionsDialog::MakeSoundGroup() {
     auto* group = new QGroupBox(tr("Sound"), this);
     auto* form = new QFormLayout(group);
+    // Labels beside their controls' middle, whatever height a style gives the controls.
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_sound = new QComboBox(group);
     m_sound->setAccessibleName(tr("Sound"));
