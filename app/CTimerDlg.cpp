@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 #include <QLocale>
 #include <QTime>
@@ -541,8 +543,14 @@ void CTimerDlg::OpenOptions() {
         OptionsDialogActions actions;
         actions.play = [this](const ChimeOptions& options) { m_services.chimePlayer.PlayChoice(options); };
         actions.importFile = [](const QString& path) { return ImportSoundFile(path); };
-        actions.openRecord = [] {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(kChimeRecordPath)));
+        actions.openRecord = [this] {
+            const QString record = QDir::current().absoluteFilePath(QString::fromLatin1(kChimeRecordPath));
+            if (!QFileInfo::exists(record)) {
+                QMessageBox::information(m_optionsDialog, QCoreApplication::translate("CTimerDlg", "Chime Record"),
+                                         QCoreApplication::translate("CTimerDlg", "No chime has been recorded yet."));
+                return;
+            }
+            QDesktopServices::openUrl(QUrl::fromLocalFile(record));
         };
         m_optionsDialog = new OptionsDialog(m_options, AvailableSoundChoices(), std::move(actions), this);
         m_optionsDialog->setAttribute(Qt::WA_DeleteOnClose);
