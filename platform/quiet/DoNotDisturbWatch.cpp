@@ -2,6 +2,9 @@
 
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <utility>
 
 #include "platform/quiet/BusFlag.h"
@@ -11,6 +14,7 @@ namespace velmora {
 
 namespace {
 
+const QString kGnomeShell = QStringLiteral("org.gnome.Shell");
 const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
@@ -59,8 +63,23 @@ BusFlagSource XfconfSource() {
 }  // namespace
 
 DoNotDisturbWatch::DoNotDisturbWatch(QDBusConnection session, QObject* parent) : QObject(parent) {
-    m_gnome = new GnomeBannerSetting(this);
-    connect(m_gnome, &GnomeBannerSetting::valueChanged, this, &DoNotDisturbWatch::Update);
+    // GNOME's setting counts only while GNOME Shell is on the bus. Watch the
+    // name before asking whether it has an owner: the bus then tells any
+    // later change after its answer, and the last word is the right one.
+    auto* shell = new QDBusServiceWatcher(kGnomeShell, session,
+                                          QDBusServiceWatcher::WatchForRegistration |
+                                              QDBusServiceWatcher::WatchForUnregistration,
+                                          this);
+    connect(shell, &QDBusServiceWatcher::serviceRegistered, this, [this] { FollowGnome(true); });
+    connect(shell, &QDBusServiceWatcher::serviceUnregistered, this, [this] { FollowGnome(false); });
+    if (session.isConnected()) {
+        QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+        hasOwner << kGnomeShell;
+        auto* call = new QDBusPendingCallWatcher(session.asyncCall(hasOwner), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this, &DoNotDisturbWatch::OnShellAnswer);
+    }
 
     const auto add = [this](const char* name, BusFlag* flag) {
         m_flags.emplace_back(QString::fromLatin1(name), flag);
@@ -78,9 +97,28 @@ DoNotDisturbWatch::DoNotDisturbWatch(QDBusConnection session, QObject* parent) :
     Update();
 }
 
+DoNotDisturbWatch::~DoNotDisturbWatch() = default;
+
+void DoNotDisturbWatch::OnShellAnswer(QDBusPendingCallWatcher* call) {
+    call->deleteLater();
+    const QDBusPendingReply<bool> reply = *call;
+    // No answer: as if the shell did not run.
+    FollowGnome(!reply.isError() && reply.value());
+}
+
+void DoNotDisturbWatch::FollowGnome(bool shellRuns) {
+    if (shellRuns && !m_gnome) {
+        m_gnome = std::make_unique<GnomeBannerSetting>();
+        connect(m_gnome.get(), &GnomeBannerSetting::valueChanged, this, &DoNotDisturbWatch::Update);
+    } else if (!shellRuns) {
+        m_gnome.reset();
+    }
+    Update();
+}
+
 QStringList DoNotDisturbWatch::Sources() const {
     QStringList sources;
-    if (m_gnome->DoNotDisturb()) {
+    if (m_gnome && m_gnome->DoNotDisturb()) {
         sources << QStringLiteral("gnome");
     }
     for (const auto& [name, flag] : m_flags) {
@@ -92,7 +130,7 @@ QStringList DoNotDisturbWatch::Sources() const {
 }
 
 void DoNotDisturbWatch::Update() {
-    bool active = m_gnome->DoNotDisturb().value_or(false);
+    bool active = m_gnome && m_gnome->DoNotDisturb().value_or(false);
     for (const auto& entry : m_flags) {
         active = active || entry.second->Value().value_or(false);
     }

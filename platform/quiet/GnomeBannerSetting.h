@@ -9,7 +9,8 @@ namespace velmora {
 // show-banners (off = do not disturb), read through GSettings and followed by
 // its change notices, which GLib's main loop (Qt's event loop on Linux)
 // delivers. Says nothing where that schema is not installed or where Qt does
-// not run GLib's main loop (the notices would never come).
+// not run GLib's main loop (the notices would never come). Making one loads
+// GSettings' backend (dconf) and GIO's modules into the process.
 class GnomeBannerSetting : public QObject {
     Q_OBJECT
 public:

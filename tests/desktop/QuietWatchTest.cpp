@@ -1,12 +1,13 @@
 // The watchers of a locked screen and of do-not-disturb, in a headless
 // desktop: screen lockers as stand-ins of their D-Bus interfaces, and for
 // do-not-disturb the real dunst, xfconfd and GSettings over dconf, each started
-// by the test on the private session bus (and Plasma's notification server as
-// a stand-in).
+// by the test on the private session bus (and Plasma's notification server and
+// GNOME Shell's bus name as stand-ins).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -155,6 +156,46 @@ TEST_F(QuietTest, ScreenIsLockedWhileAnyLockerSaysSoAndWithoutASystemBus) {
 
 // ---- do not disturb
 
+// GNOME Shell as far as do-not-disturb cares: the bus name org.gnome.Shell,
+// owned by a connection of its own.
+class GnomeShellStandIn {
+public:
+    GnomeShellStandIn() = default;
+    GnomeShellStandIn(const GnomeShellStandIn&) = delete;
+    GnomeShellStandIn& operator=(const GnomeShellStandIn&) = delete;
+    ~GnomeShellStandIn() { Stop(); }
+
+    bool Start() {
+        Stop();
+        m_running = true;
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnection);
+        return bus.isConnected() &&
+               bus.interface()->registerService(QStringLiteral("org.gnome.Shell"),
+                                                QDBusConnectionInterface::DontQueueService,
+                                                QDBusConnectionInterface::DontAllowReplacement) ==
+                   QDBusConnectionInterface::ServiceRegistered;
+    }
+    // Leaves the bus; the name goes with the connection.
+    void Stop() {
+        if (m_running) {
+            QDBusConnection::disconnectFromBus(kConnection);
+            m_running = false;
+        }
+    }
+
+private:
+    inline static const QString kConnection = QStringLiteral("gnome-shell-stand-in");
+    bool m_running = false;
+};
+
+bool SetShowBanners(bool show) {
+    return RunTool("gsettings", {"set", "org.gnome.desktop.notifications", "show-banners", show ? "true" : "false"});
+}
+
+std::unique_ptr<DaemonProcess> Dconf() {
+    return std::make_unique<DaemonProcess>("/usr/libexec/dconf-service", QStringList{}, "ca.desrt.dconf");
+}
+
 // One source of do-not-disturb: what serves it, and how the user turns it on
 // and off there.
 struct DndCase {
@@ -162,6 +203,7 @@ struct DndCase {
     QString source;  // as DoNotDisturbWatch::Sources() names it
     std::function<std::unique_ptr<DaemonProcess>()> daemon;  // null: the stand-in serves
     std::function<bool(bool on)> set;
+    bool gnomeShell = false;  // GNOME Shell runs: GNOME's setting counts
 };
 
 // An empty configuration: dunst's defaults.
@@ -195,12 +237,7 @@ const DndCase kDndCases[] = {
          return RunTool("xfconf-query", {"-c", "xfce4-notifyd", "-p", "/do-not-disturb", "-n", "-t", "bool", "-s",
                                          on ? "true" : "false"});
      }},
-    {"Gnome", "gnome",
-     [] { return std::make_unique<DaemonProcess>("/usr/libexec/dconf-service", QStringList{}, "ca.desrt.dconf"); },
-     [](bool on) {
-         return RunTool("gsettings",
-                        {"set", "org.gnome.desktop.notifications", "show-banners", on ? "false" : "true"});
-     }},
+    {"Gnome", "gnome", Dconf, [](bool on) { return SetShowBanners(!on); }, true},
     {"Plasma", "plasma", nullptr,
      [](bool on) {
          PlasmaServer().Set(on);
@@ -220,6 +257,9 @@ protected:
         } else {
             ASSERT_TRUE(PlasmaServer().Start(false));
         }
+        if (GetParam().gnomeShell) {
+            ASSERT_TRUE(m_shell.Start());
+        }
         ASSERT_TRUE(GetParam().set(false));
     }
     void TearDown() override {
@@ -229,6 +269,7 @@ protected:
         }
         m_daemon.reset();
         PlasmaServer().Stop();
+        m_shell.Stop();
     }
 
     void Watch() {
@@ -238,11 +279,11 @@ protected:
     bool WaitActive(bool on) {
         return WaitFor([&] { return m_watch->Active() == on && (m_told.empty() || m_told.back() == on); });
     }
-    // The sources answering: this case's own, and GNOME's setting, which
+    // The sources answering: this case's own only. GNOME's setting, which
     // this machine has installed and which is read from its file even
-    // without dconf's service.
+    // without dconf's service, is not one where GNOME Shell does not run.
     bool WaitSources() {
-        QSet<QString> expected{QStringLiteral("gnome"), GetParam().source};
+        QSet<QString> expected{GetParam().source};
         return WaitFor([&] {
             const QStringList sources = m_watch->Sources();
             return QSet<QString>(sources.cbegin(), sources.cend()) == expected;
@@ -250,6 +291,7 @@ protected:
     }
 
     std::unique_ptr<DaemonProcess> m_daemon;
+    GnomeShellStandIn m_shell;
     std::unique_ptr<DoNotDisturbWatch> m_watch;
     std::vector<bool> m_told;
 };
@@ -293,13 +335,13 @@ TEST_F(QuietTest, DoNotDisturbOfARestartedDaemonIsReadAfresh) {
 }
 
 TEST_F(QuietTest, DoNotDisturbWhileAnySourceSaysSo) {
-    DaemonProcess dconf("/usr/libexec/dconf-service", {}, "ca.desrt.dconf");
-    ASSERT_TRUE(dconf.Start()) << dconf.Error().toStdString();
+    auto dconf = Dconf();
+    ASSERT_TRUE(dconf->Start()) << dconf->Error().toStdString();
+    GnomeShellStandIn shell;
+    ASSERT_TRUE(shell.Start());
     auto dunst = Dunst();
     ASSERT_TRUE(dunst->Start()) << dunst->Error().toStdString();
-    const auto banners = [](bool show) {
-        return RunTool("gsettings", {"set", "org.gnome.desktop.notifications", "show-banners", show ? "true" : "false"});
-    };
+    const auto banners = SetShowBanners;
     ASSERT_TRUE(banners(false));
     DoNotDisturbWatch watch(QDBusConnection::sessionBus());
     ASSERT_TRUE(WaitFor([&] { return watch.Active() && watch.Sources().contains(QStringLiteral("dunst")); }));
@@ -309,7 +351,82 @@ TEST_F(QuietTest, DoNotDisturbWhileAnySourceSaysSo) {
     EXPECT_TRUE(watch.Active()) << "dunst is still paused";
     ASSERT_TRUE(RunTool("dunstctl", {"set-paused", "false"}));
     ASSERT_TRUE(WaitFor([&] { return !watch.Active(); }));
+    ASSERT_TRUE(banners(true));
 }
+
+// GNOME's show-banners off counts only while GNOME Shell is on the bus: one
+// left behind by an earlier GNOME session says nothing on another desktop.
+// Each case: whether the shell runs when the watch starts, then the shell
+// coming and going.
+struct ShellCase {
+    const char* name;
+    std::vector<bool> shellRuns;  // the first when the watch starts
+};
+
+const ShellCase kShellCases[] = {
+    {"ShellStartsAfterTheWatchAndLeaves", {false, true, false}},
+    {"ShellRunsAtStartLeavesAndComesBack", {true, false, true}},
+};
+
+void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
+
+class GnomeBannersOff : public QuietTest, public testing::WithParamInterface<ShellCase> {
+protected:
+    void SetUp() override {
+        QuietTest::SetUp();
+        m_dconf = Dconf();
+        ASSERT_TRUE(m_dconf->Start()) << m_dconf->Error().toStdString();
+        ASSERT_TRUE(SetShowBanners(false));
+    }
+    void TearDown() override {
+        SetShowBanners(true);
+        m_dconf.reset();
+    }
+
+    std::unique_ptr<DaemonProcess> m_dconf;
+};
+
+TEST_P(GnomeBannersOff, AreDoNotDisturbOnlyWhileGnomeShellRuns) {
+    GnomeShellStandIn shell;
+    const std::vector<bool>& steps = GetParam().shellRuns;
+    if (steps.front()) {
+        ASSERT_TRUE(shell.Start());
+    }
+    DoNotDisturbWatch watch(QDBusConnection::sessionBus());
+    std::vector<bool> told;
+    QObject::connect(&watch, &DoNotDisturbWatch::changed, [&](bool on) { told.push_back(on); });
+    const auto dnd = [&] { return watch.Active() && watch.Sources() == QStringList{QStringLiteral("gnome")}; };
+    const auto quiet = [&] { return !watch.Active() && watch.Sources().isEmpty(); };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i << ", GNOME Shell " << (steps[i] ? "runs" : "does not run"));
+        if (i > 0) {
+            if (steps[i]) {
+                ASSERT_TRUE(shell.Start());
+            } else {
+                shell.Stop();
+            }
+        }
+        if (steps[i]) {
+            ASSERT_TRUE(WaitFor(dnd)) << watch.Sources().join(',').toStdString();
+        } else if (i == 0) {
+            // Nothing to wait for: the watch must simply never say it.
+            Settle(500);
+            EXPECT_TRUE(quiet()) << watch.Sources().join(',').toStdString();
+        } else {
+            ASSERT_TRUE(WaitFor(quiet)) << watch.Sources().join(',').toStdString();
+        }
+    }
+    std::vector<bool> expected;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i == 0 ? steps[i] : steps[i] != steps[i - 1]) {
+            expected.push_back(steps[i]);
+        }
+    }
+    EXPECT_EQ(told, expected) << "each change told once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, GnomeBannersOff, testing::ValuesIn(kShellCases),
+                         [](const testing::TestParamInfo<ShellCase>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace velmora::testdesktop
