@@ -250,14 +250,14 @@ watch_notify_calls() {
 chime_notifications() { grep -c 'string "Velmora Chime"' "$lane_dir/notify-calls.log" 2>/dev/null || true; }
 
 record_lines() { if [ -f "$lane_dir/program/chimes.csv" ]; then wc -l <"$lane_dir/program/chimes.csv"; else echo 0; fi; }
-# The record's lines after the mark whose chime fell due at the mark or later (a
-# line is written a little after its chime), without the line ends of a
+# The record's lines after the mark whose chime fell due after the mark's second
+# (a line is written a little after its chime), without the line ends of a
 # Windows-style file.
 record_since_mark() {
   local line
   tail -n +$((quiet_record_mark + 1)) "$lane_dir/program/chimes.csv" 2>/dev/null | tr -d '\r' |
     while IFS= read -r line; do
-      [ "$(date -d "${line%%,*}" +%s 2>/dev/null || echo 0)" -ge "$quiet_mark_time" ] && echo "$line"
+      [ "$(date -d "${line%%,*}" +%s 2>/dev/null || echo 0)" -gt "$quiet_mark_time" ] && echo "$line"
     done
 }
 
