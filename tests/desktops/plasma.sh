@@ -13,8 +13,8 @@
 # chime passes silently while Plasma's notification server holds notifications
 # back (its Inhibited property, set while a program inhibits them, as the
 # do-not-disturb switch of the notifications applet does for Plasma's own).
-# Plasma's screen lock (kscreenlocker, through ksmserver) does not run in the
-# lane: it needs a logind session and a full Plasma session start.
+# Plasma's screen lock (kscreenlocker, started by ksmserver with a full Plasma
+# session) is not started in the lane: the lock is not checked here.
 #
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
