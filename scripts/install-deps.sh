@@ -56,8 +56,9 @@ DESKTOP_PACKAGES=(
   # Xfce 4.18 (its window manager is above): panel (with its notification area), notifications
   xfce4-panel xfce4-notifyd
   # sway 1.7 on Wayland (sway and Qt's Wayland platform are above): screenshots,
-  # notifications, its window tree (jq), our virtual pointer's build
-  grim mako-notifier jq libwayland-dev
+  # notifications, its window tree (jq), our virtual pointer's build, a window to
+  # put full screen (foot)
+  grim mako-notifier jq libwayland-dev foot
   # KDE Plasma 5.27 on X11
   plasma-workspace plasma-desktop kwin-x11
   # process lookups in the lanes

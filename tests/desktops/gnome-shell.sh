@@ -3,7 +3,7 @@
 # user sees, driving the shell as a user would: the top bar's indicator through a
 # virtual pointer, the window through the shell's own minimise, activate and close.
 #
-#   gnome-shell.sh --session wayland|x11 --appindicator on|off PROGRAM
+#   gnome-shell.sh --session wayland|x11 --appindicator on|off [--probes DIR] PROGRAM
 #
 # wayland: gnome-shell --headless --wayland with a virtual monitor (the program
 #          runs as a Wayland client); x11: gnome-shell --x11 --replace on Xvfb.
@@ -14,14 +14,22 @@
 # looks for logind and would abort without one) and a private session bus that
 # starts only GNOME's own helpers. A test-only extension (gnome-test-access@...)
 # opens org.gnome.Shell.Eval, through which the checks ask the shell.
+# With --probes (the folder of velmora-quiet-probe) the lane also checks the quiet
+# rules in the shell: a chime passes silently while GNOME's do-not-disturb is on
+# (show-banners, as the message tray's switch sets it) and while the shell's own
+# lock screen is up (org.gnome.ScreenSaver.Lock). The shell serves
+# org.gnome.ScreenSaver only where a display manager answers: a stand-in for
+# GDM's version (gnome-display-manager.js) is put on the private system bus.
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 session=wayland
 appindicator=on
+probes=
 while [ $# -gt 1 ]; do
   case "$1" in
+    --probes) probes=$2; shift 2 ;;
     --session) session=$2; shift 2 ;;
     --appindicator) appindicator=$2; shift 2 ;;
     *) echo "gnome-shell.sh: unknown option $1" >&2; exit 2 ;;
@@ -53,13 +61,23 @@ cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<KEYS
 enabled-extensions=[$extensions]
 welcome-dialog-last-shown-version='999'
 KEYS
+quiet_checks=
+[ -z "$probes" ] || quiet_checks=1
+# The lock screen comes only when the lane locks: never on idle.
+[ -z "$quiet_checks" ] || printf '[org/gnome/desktop/session]\nidle-delay=uint32 0\n' \
+  >>"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 mkdir -p "$lane_dir/services"
-for service in org.gnome.Shell.Notifications org.gnome.Shell.CalendarServer; do
+for service in org.gnome.Shell.Notifications org.gnome.Shell.CalendarServer org.gnome.ScreenSaver; do
   cp "/usr/share/dbus-1/services/$service.service" "$lane_dir/services/"
 done
 
 start_bus system
 start_bus session "$lane_dir/services"
+if [ -n "$quiet_checks" ]; then
+  start_bg display-manager gjs "$here/gnome-display-manager.js"
+  wait_until "the display manager's stand-in" 10 bus_has_name system org.gnome.DisplayManager ||
+    lane_abort "the display manager's stand-in did not start"
+fi
 
 shell_eval() {
   local reply
@@ -203,6 +221,37 @@ fi
 
 check_within 75 "the chime's notification reaches GNOME's notification server" \
   shell_notified "Velmora Chime"
+
+if [ -n "$quiet_checks" ]; then
+  quiet_started=$SECONDS
+  watch_notify_calls
+  start_quiet_probe "$probes/velmora-quiet-probe"
+  wait_until "the quiet probe" 10 quiet_probe_says dnd=0 || lane_log "the quiet probe did not start"
+
+  gsettings set org.gnome.desktop.notifications show-banners false
+  check_within 10 "GNOME's do-not-disturb is seen (show-banners)" quiet_probe_says "dnd=1 sources=.*gnome"
+  quiet_mark
+  check_chime_passes_silently "do not disturb" "GNOME's do-not-disturb"
+  # Do-not-disturb ends as the screen locks: the lane has time for three chimes,
+  # the last of which shows that the program chimes again once both are over.
+  gsettings set org.gnome.desktop.notifications show-banners true
+  gdbus call --session --dest org.gnome.ScreenSaver --object-path /org/gnome/ScreenSaver \
+    --method org.gnome.ScreenSaver.Lock >/dev/null 2>&1 || lane_log "org.gnome.ScreenSaver.Lock failed"
+  check_within 10 "GNOME's do-not-disturb is seen to end" quiet_probe_says dnd=0
+  check_within 15 "the shell shows its lock screen" shell_says screenLocked
+  check_within 10 "the screen lock is seen (org.gnome.ScreenSaver)" quiet_probe_says locked=1
+  quiet_mark
+  check_chime_passes_silently "screen locked" "The shell's lock screen"
+  gdbus call --session --dest org.gnome.ScreenSaver --object-path /org/gnome/ScreenSaver \
+    --method org.gnome.ScreenSaver.SetActive false >/dev/null 2>&1 || lane_log "SetActive(false) failed"
+  check_within 15 "the shell takes its lock screen away" shell_says screenLocked false
+  wait_until "the lock to end" 10 quiet_probe_says locked=0 || lane_log "the probe still sees the lock"
+  quiet_mark
+  check_chime_comes_again "The screen is unlocked"
+  lane_log "the quiet checks took $((SECONDS - quiet_started))s"
+  [ "$appindicator" = off ] || wait_until "the icon after the lock" 15 shell_says iconShown ||
+    lane_log "the icon did not come back after the lock"
+fi
 
 if [ "$appindicator" = on ]; then
   pick Exit

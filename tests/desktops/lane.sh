@@ -7,6 +7,7 @@
 # that names what did not come up: a lane never skips.
 
 lane_name=${lane_name:-desktop}
+program_settings=()
 lane_kit=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lane_failures=0
 lane_pids=()
@@ -177,13 +178,14 @@ start_bus() {
 # start_program PROGRAM [NAME=VALUE...] : starts it in a folder of its own whose
 # settings.ini chimes all day, without sound, with its notification, between 0 and
 # 1 minute apart (its random numbers start from a fixed seed: the first chime
-# comes well within a minute).
+# comes well within a minute). The lane's program_settings (key=value, one an
+# element) are added to that settings.ini.
 start_program() {
   local program=$1; shift
   mkdir -p "$lane_dir/program"
   printf '%s\r\n' '[settings]' min_min=0 max_min=1 enabled_chime=0 show_tray_pops=1 \
     start_hour=12 start_min=00 end_hour=12 end_min=00 start_pm_check=0 end_pm_check=0 \
-    >"$lane_dir/program/settings.ini"
+    "${program_settings[@]}" >"$lane_dir/program/settings.ini"
   (cd "$lane_dir/program" &&
     exec env LSAN_OPTIONS="suppressions=$lane_kit/third-party-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
       ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
@@ -226,4 +228,72 @@ program_must_start() {
   wait_until "the program's window" "$limit" "$@" && return 0
   program_running || lane_abort "the program ended at start-up"
   return 0
+}
+
+# ---- the quiet rules, as the program's record (chimes.csv) tells them
+#
+# chime_notifications tells how many chime notifications the desktop's
+# notification server has had so far: by default the Notify calls that
+# watch_notify_calls saw; a lane whose server keeps a log may read that. A check
+# switches the desktop's state on, waits until the program's watchers see it (a
+# probe, or the desktop's own word), calls quiet_mark, and then:
+#   check_chime_passes_silently "do not disturb" "Xfce's do-not-disturb"
+# switches the state off, calls quiet_mark again, and:
+#   check_chime_comes_again "Xfce's do-not-disturb is off"
+# With min_min=0 max_min=1 a chime falls due within a minute.
+
+# watch_notify_calls : every Notify call that reaches the session's notification
+# server, as dbus-monitor sees it.
+watch_notify_calls() {
+  start_bg notify-calls dbus-monitor --session "interface='org.freedesktop.Notifications',member='Notify'"
+}
+chime_notifications() { grep -c 'string "Velmora Chime"' "$lane_dir/notify-calls.log" 2>/dev/null || true; }
+
+record_lines() { if [ -f "$lane_dir/program/chimes.csv" ]; then wc -l <"$lane_dir/program/chimes.csv"; else echo 0; fi; }
+# The record's lines after the mark whose chime fell due after the mark's second
+# (a line is written a little after its chime), without the line ends of a
+# Windows-style file.
+record_since_mark() {
+  local line
+  tail -n +$((quiet_record_mark + 1)) "$lane_dir/program/chimes.csv" 2>/dev/null | tr -d '\r' |
+    while IFS= read -r line; do
+      [ "$(date -d "${line%%,*}" +%s 2>/dev/null || echo 0)" -gt "$quiet_mark_time" ] && echo "$line"
+    done
+}
+
+# quiet_mark : where the record, the clock and the notification server stand now.
+quiet_mark() {
+  quiet_record_mark=$(($(record_lines) > 0 ? $(record_lines) - 1 : 0))
+  quiet_mark_time=$(date +%s)
+  quiet_notified_mark=$(chime_notifications)
+}
+
+# start_quiet_probe PROBE : velmora-quiet-probe in the background, in the
+# program's session; quiet_probe_says STATE : its last word on the state is
+# STATE ("dnd=1", "locked=0").
+start_quiet_probe() { start_bg quiet-probe "$1"; }
+quiet_probe_says() { grep "^${1%%=*}=" "$lane_dir/quiet-probe.log" 2>/dev/null | tail -n 1 | grep -q "^$1"; }
+
+passed_silently_since_mark() { record_since_mark | grep -q ",passed silently,$1\$"; }
+only_silent_since_mark() { ! chimed_since_mark; }
+chimed_since_mark() { record_since_mark | grep -v '^time,\|,passed silently,' | grep -q .; }
+
+# check_chime_passes_silently REASON WHAT : since the mark a chime fell due and
+# passed silently for REASON, and no chime notification reached the server.
+check_chime_passes_silently() {
+  local reason=$1 what=$2
+  check_within 75 "$what: a chime passes silently (\"passed silently,$reason\" in chimes.csv)" \
+    passed_silently_since_mark "$reason"
+  check "$what: nothing but silent chimes were recorded meanwhile" only_silent_since_mark
+  check "$what: no chime notification reached the notification server meanwhile" \
+    test "$(chime_notifications)" = "$quiet_notified_mark"
+}
+
+# check_chime_comes_again WHAT : since the mark a chime was recorded as sounded or
+# shown, and its notification reached the server.
+check_chime_comes_again() {
+  local what=$1
+  check_within 75 "$what: the next chime is no longer silent (chimes.csv)" chimed_since_mark
+  notified_since_mark() { [ "$(chime_notifications)" -gt "$quiet_notified_mark" ]; }
+  check_within 10 "$what: its notification reaches the notification server" notified_since_mark
 }

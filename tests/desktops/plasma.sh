@@ -7,11 +7,20 @@
 # the menu is driven over com.canonical.dbusmenu and the icon activated over D-Bus,
 # as the tray itself does on a click.
 #
-#   plasma.sh PROGRAM
+#   plasma.sh [--probes DIR] PROGRAM
+#
+# With --probes (the folder of velmora-quiet-probe) the lane also checks that a
+# chime passes silently while Plasma's notification server holds notifications
+# back (its Inhibited property, set while a program inhibits them, as the
+# do-not-disturb switch of the notifications applet does for Plasma's own).
+# Plasma's screen lock (kscreenlocker, started by ksmserver with a full Plasma
+# session) is not started in the lane: the lock is not checked here.
 #
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+probes=
+if [ "${1:-}" = --probes ]; then probes=$2; shift 2; fi
 program=${1:?the program to run}
 lane_name=plasma
 # shellcheck source=lane.sh
@@ -121,6 +130,30 @@ check_within 5 "activating the icon brings the window back" x_window_shown
 menu_click Disable
 check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \
   grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
+if [ -n "$probes" ]; then
+  quiet_started=$SECONDS
+  chime_notifications() { grep -c 'string "Velmora Chime"' "$lane_dir/notifications.log" || true; }
+  server_inhibited() {
+    gdbus call --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications \
+      --method org.freedesktop.DBus.Properties.Get org.freedesktop.Notifications Inhibited | grep -q true
+  }
+  server_free() { ! server_inhibited; }
+  start_quiet_probe "$probes/velmora-quiet-probe"
+  wait_until "the quiet probe" 10 quiet_probe_says dnd=0 || lane_log "the quiet probe did not start"
+  start_bg inhibition gjs "$here/hold-notification-inhibition.js"
+  inhibition_pid=$last_pid
+  check_within 10 "plasmashell holds notifications back (Inhibited)" server_inhibited
+  check_within 10 "Plasma's do-not-disturb is seen (Inhibited)" quiet_probe_says "dnd=1 sources=.*plasma"
+  quiet_mark
+  check_chime_passes_silently "do not disturb" "Plasma's do-not-disturb"
+  kill "$inhibition_pid"
+  check_within 10 "plasmashell lets notifications through once the inhibiting program ends" server_free
+  wait_until "do-not-disturb to end" 10 quiet_probe_says dnd=0 || lane_log "the probe still sees do-not-disturb"
+  quiet_mark
+  check_chime_comes_again "Plasma's do-not-disturb is off"
+  lane_log "the quiet checks took $((SECONDS - quiet_started))s"
+fi
+
 menu_click Exit
 program_wait_exit 10
 check "the menu's Exit ends the program with status 0 (got: $program_status)" test "$program_status" = 0

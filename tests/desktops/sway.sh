@@ -3,7 +3,7 @@
 # swaybar's tray and mako as the notification server, and checks what the user
 # sees. Qt runs on its Wayland platform, as it does in a Wayland session.
 #
-#   sway.sh --virtual-pointer PATH PROGRAM
+#   sway.sh --virtual-pointer PATH [--probes DIR] PROGRAM
 #
 # Headless sway has no input devices: the pointer is our own virtual-pointer
 # client (velmora-virtual-pointer). swaybar draws no menus: a right click asks
@@ -13,13 +13,19 @@
 # on the screen, and picks its entries with the pointer. (Keys from wtype do not
 # reach the menu reliably: its arrows and Return closed it without a pick.)
 # sway refuses to run as root; it runs in a user namespace as uid 1000.
+# With --probes (the folder of velmora-fullscreen-probe) the lane also checks that
+# a chime passes silently while a window is full screen (swaymsg fullscreen
+# enable; the program asks sway's IPC about the focused window). mako's
+# do-not-disturb mode is not told to other programs: the program cannot follow it.
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 pointer_tool=
+probes=
 while [ $# -gt 1 ]; do
   case "$1" in
+    --probes) probes=$2; shift 2 ;;
     --virtual-pointer) pointer_tool=$2; shift 2 ;;
     *) echo "sway.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -29,7 +35,7 @@ lane_name=sway
 # shellcheck source=lane.sh
 source "$here/lane.sh"
 
-lane_require sway swaymsg grim mako jq dbus-daemon unshare python3
+lane_require sway swaymsg grim mako jq dbus-daemon unshare python3 foot
 [ -x "$pointer_tool" ] || lane_abort "the virtual pointer client ($pointer_tool) was not built"
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
   lane_abort "Qt's Wayland platform is not installed (qt6-wayland)"
@@ -139,6 +145,7 @@ pick() {
 }
 
 # ---- the program
+[ -z "$probes" ] || program_settings=(quiet_in_full_screen=1)
 start_program "$program" QT_QPA_PLATFORM=wayland
 program_must_start 20 window_shown
 check_within 20 "the window is shown" window_shown
@@ -163,6 +170,31 @@ check_within 5 "the menu's Disable switches the chime sound on (saved in setting
   grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 
 check_within 75 "the chime's notification reaches mako" notified "Velmora Chime"
+
+if [ -n "$probes" ]; then
+  quiet_started=$SECONDS
+  watch_notify_calls
+  fullscreen_probe_says() { grep '^fullscreen=' "$lane_dir/fullscreen-probe.log" 2>/dev/null | tail -n 1 | grep -q "^$1 "; }
+  # What the program's watch sees, from another process.
+  start_bg fullscreen-probe env QT_QPA_PLATFORM=wayland "$probes/velmora-fullscreen-probe"
+  # A window of another program (a terminal), which the user puts full screen and back.
+  start_bg terminal foot --app-id velmora-lane-terminal sleep 600
+  terminal_pid=$last_pid
+  probe_window='[app_id="^velmora-lane-terminal$"]'
+  probe_shown() { tree | jq -e '.. | objects | select(.app_id? == "velmora-lane-terminal")' >/dev/null; }
+  wait_until "the terminal's window" 15 probe_shown || lane_log "the terminal's window did not come"
+  swaymsg "$probe_window focus" >/dev/null || true
+  swaymsg "$probe_window fullscreen enable" >/dev/null || lane_log "swaymsg fullscreen enable failed"
+  check_within 10 "a window full screen in sway is seen (sway IPC)" fullscreen_probe_says fullscreen=1
+  quiet_mark
+  check_chime_passes_silently "full screen" "A window full screen in sway"
+  swaymsg "$probe_window fullscreen disable" >/dev/null || lane_log "swaymsg fullscreen disable failed"
+  check_within 10 "the window is seen out of full screen" fullscreen_probe_says fullscreen=0
+  quiet_mark
+  check_chime_comes_again "The window is out of full screen"
+  kill "$terminal_pid"  # the menus are told from the screen: the window goes
+  lane_log "the quiet checks took $((SECONDS - quiet_started))s"
+fi
 
 pick Exit
 program_wait_exit 10

@@ -4,20 +4,26 @@
 # clicking the panel's icon and picking from its menu with a synthetic pointer and
 # keyboard (xdotool).
 #
-#   xfce.sh --tray sni|xembed PROGRAM
+#   xfce.sh --tray sni|xembed [--probes DIR] PROGRAM
 #
 # The panel's notification area (a wrapper-2.0 process) is at once a
 # StatusNotifierWatcher and the XEmbed tray manager. sni: the program shares the
 # panel's session bus and shows a StatusNotifierItem; xembed: the program gets a
 # session bus of its own where no watcher is seen, so it docks into the XEmbed tray.
+# With --probes (the folder of velmora-quiet-probe and velmora-fullscreen-probe)
+# the sni lane also checks the quiet rules: a chime passes silently while Xfce's
+# do-not-disturb is on (xfconf, as the notifications' settings and the panel's
+# plugin switch it) and while a window is full screen under xfwm4.
 # With VELMORA_SCREENSHOT_DIR set, a screenshot is kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 tray=sni
+probes=
 while [ $# -gt 1 ]; do
   case "$1" in
     --tray) tray=$2; shift 2 ;;
+    --probes) probes=$2; shift 2 ;;
     *) echo "xfce.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -141,7 +147,14 @@ pick() {
   xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$downs")) Return
 }
 
+quiet_checks=
+[ "$tray" = sni ] && [ -n "$probes" ] && quiet_checks=1
+chime_notifications() { grep -c "Velmora Chime" "$XDG_CACHE_HOME/xfce4/notifyd/log" 2>/dev/null || true; }
+do_not_disturb() { xfconf-query -c xfce4-notifyd -p /do-not-disturb -n -t bool -s "$1"; }
+fullscreen_probe_says() { grep '^fullscreen=' "$lane_dir/fullscreen-probe.log" 2>/dev/null | tail -n 1 | grep -q "^$1 "; }
+
 # ---- the program
+[ -z "$quiet_checks" ] || program_settings=(quiet_in_full_screen=1)
 start_program "$program" QT_QPA_PLATFORM=xcb
 program_must_start 20 x_window_shown
 check_within 20 "the window is shown" x_window_shown
@@ -182,6 +195,33 @@ check_within 5 "the menu's Disable switches the chime sound on (saved in setting
   grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 
 check_within 75 "the chime's notification is shown by xfce4-notifyd" notified "Velmora Chime"
+
+if [ -n "$quiet_checks" ]; then
+  quiet_started=$SECONDS
+  start_quiet_probe "$probes/velmora-quiet-probe"
+  wait_until "the quiet probe" 10 quiet_probe_says dnd=0 || lane_log "the quiet probe did not start"
+  do_not_disturb true
+  check_within 10 "Xfce's do-not-disturb is seen (xfconf)" quiet_probe_says "dnd=1 sources=.*xfce"
+  quiet_mark
+  check_chime_passes_silently "do not disturb" "Xfce's do-not-disturb"
+  # Do-not-disturb ends as a window goes full screen (the probe's own, which asks
+  # for it as a player does): the lane has time for three chimes, the last of
+  # which shows that the program chimes again once both are over.
+  do_not_disturb false
+  start_bg fullscreen-probe env QT_QPA_PLATFORM=xcb "$probes/velmora-fullscreen-probe" --full-screen-window
+  check_within 10 "Xfce's do-not-disturb is seen to end" quiet_probe_says dnd=0
+  check_within 15 "a window full screen under xfwm4 is seen (X11)" fullscreen_probe_says "fullscreen=1"
+  quiet_mark
+  check_chime_passes_silently "full screen" "A window full screen under xfwm4"
+  # The user leaves full screen with xfwm4's Alt+F11.
+  if window=$(output_within 5 xdotool search --onlyvisible --name '^velmora-fullscreen-probe$'); then
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F11
+  fi
+  check_within 10 "xfwm4's Alt+F11 takes the window out of full screen" fullscreen_probe_says "fullscreen=0"
+  quiet_mark
+  check_chime_comes_again "The window is out of full screen"
+  lane_log "the quiet checks took $((SECONDS - quiet_started))s"
+fi
 
 pick Exit
 program_wait_exit 10

@@ -128,6 +128,11 @@ class TestAccess {
             source.notifications.map(n => `${n.title}: ${n.bannerBodyText}`)).join('\n');
     }
 
+    // The shell's lock screen is up.
+    screenLocked() {
+        return Main.screenShield !== null && Main.screenShield.locked;
+    }
+
     // A quiet desktop for the screenshot: no overview, no system notices.
     tidy() {
         Main.overview.hide();
