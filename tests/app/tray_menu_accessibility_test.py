@@ -13,11 +13,8 @@ action, as a screen reader's "press" does: the entry's command is carried out
 and the menu closes, as after a click.
 """
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 
 import gi
@@ -26,12 +23,11 @@ gi.require_version("Atspi", "2.0")
 gi.require_version("GLib", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from accessibility_test import BUS_LAUNCHER, children, watch_events  # noqa: E402
-from bus_waits import name_owned, run_until, watch_name  # noqa: E402
+from atspi_program import ProgramOnAtSpi, children, watch_events  # noqa: E402
+from bus_waits import run_until  # noqa: E402
 from options_accessibility_test import OPTIONS_TITLE, SETTINGS, do_action  # noqa: E402
 from screen_reader_test import read_settings, watch_folder  # noqa: E402
 
-PROGRAM = None  # set from the command line
 WAIT_SECONDS = 30
 MENU_ROLES = {Atspi.Role.MENU_ITEM, Atspi.Role.MENU, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM}
 
@@ -91,30 +87,14 @@ def find_entry(accessible, path):
     return None
 
 
-class TrayMenuForScreenReaders(unittest.TestCase):
+class TrayMenuForScreenReaders(ProgramOnAtSpi):
+    SETTINGS = SETTINGS
+    FOLDER_PREFIX = "velmora-a11y-tray."
     clicks = 0
 
     @classmethod
     def setUpClass(cls):
-        cls.processes = []
-        cls.folder = tempfile.mkdtemp(prefix="velmora-a11y-tray.")
-        cls.start([BUS_LAUNCHER, "--launch-immediately"], {})
-        if not run_until(lambda: name_owned("org.a11y.Bus"), WAIT_SECONDS, watch_name("org.a11y.Bus")):
-            raise RuntimeError("the accessibility bus did not start")
-        Atspi.init()
-
-        with open(os.path.join(cls.folder, "settings.ini"), "w", encoding="ascii") as settings:
-            settings.write(SETTINGS)
-        listen = watch_events("window:create", "window:activate", "object:children-changed")
-
-        def start_program(check):
-            unsubscribe = listen(check)
-            cls.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0",
-                                  "LC_ALL": "C.UTF-8", "LANGUAGE": ""})
-            return unsubscribe
-
-        if not run_until(lambda: cls.window("Velmora Timer,") is not None, WAIT_SECONDS, start_program):
-            raise RuntimeError("the program's dialog did not appear on the accessibility bus")
+        super().setUpClass()
         cls.icon = None
 
         def icon_in_panel():
@@ -123,33 +103,6 @@ class TrayMenuForScreenReaders(unittest.TestCase):
 
         if not run_until(icon_in_panel, WAIT_SECONDS, every(0.2)):
             raise RuntimeError("the program's icon is not in the panel")
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in reversed(cls.processes):
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(cls.folder, ignore_errors=True)
-
-    @classmethod
-    def start(cls, argv, environment):
-        cls.processes.append(subprocess.Popen(argv, cwd=cls.folder, env={**os.environ, **environment},
-                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
-
-    @classmethod
-    def window(cls, title_start):
-        """The program's window whose name starts so and that holds its controls."""
-        for application in children(Atspi.get_desktop(0)):
-            if application is not None and application.get_name() == "velmora-timer":
-                for window in children(application):
-                    if window is not None and window.get_name().startswith(title_start) \
-                            and window.get_child_count() > 0:
-                        return window
-        return None
 
     def open_tray_menu(self, path):
         """Right-clicks the icon in the panel; returns the shown menu and its entry at path."""
@@ -217,5 +170,5 @@ class TrayMenuForScreenReaders(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    ProgramOnAtSpi.program = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
