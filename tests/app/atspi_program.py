@@ -31,6 +31,22 @@ def children(accessible):
     return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
 
 
+
+def watch_popup_menus(menus, open_menu):
+    """Subscribes to the popup menus that show, adding each to menus, and then
+    calls open_menu(). A popup menu is no window of the application on AT-SPI:
+    it is met through the events it sends as it shows."""
+    def subscribe(check):
+        def heard(event):
+            if event.source is not None and event.source.get_role() == Atspi.Role.POPUP_MENU:
+                menus.append(event.source)
+            check()
+        listener = Atspi.EventListener.new(heard)
+        listener.register("object:state-changed:showing")
+        open_menu()
+        return lambda: listener.deregister("object:state-changed:showing")
+    return subscribe
+
 class ProgramOnAtSpi(unittest.TestCase):
     """Starts the accessibility bus, then the program with settings.ini holding
     SETTINGS, and waits for its main dialog on the bus; stops both at the end."""

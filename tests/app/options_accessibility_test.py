@@ -24,7 +24,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspi_program import ProgramOnAtSpi, children, watch_events  # noqa: E402
+from atspi_program import ProgramOnAtSpi, children, watch_events, watch_popup_menus  # noqa: E402
 from bus_waits import run_until  # noqa: E402
 from screen_reader_test import read_settings, watch_folder  # noqa: E402
 
@@ -150,27 +150,18 @@ class OptionsWindowForScreenReaders(ProgramOnAtSpi):
         main_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmora Timer$"],
                                      capture_output=True, text=True, check=True, timeout=WAIT_SECONDS)
         window_id = main_window.stdout.split()[0]
-        # A popup menu is no window of the application on AT-SPI: it is met
-        # through the events it sends as it shows.
         menus = []
         entry = []
 
-        def right_click(check):
-            def heard(event):
-                if event.source is not None and event.source.get_role() == Atspi.Role.POPUP_MENU:
-                    menus.append(event.source)
-                check()
-            listener = Atspi.EventListener.new(heard)
-            listener.register("object:state-changed:showing")
+        def right_click():
             subprocess.run(["xdotool", "mousemove", "--window", window_id, "4", "4", "click", "3"], check=True)
-            return lambda: listener.deregister("object:state-changed:showing")
 
         def menu_open():
             entry[:] = [e for menu in menus for e in children(menu)
                         if e is not None and e.get_role() == Atspi.Role.MENU_ITEM and e.get_name() == "Options..."]
             return bool(entry)
 
-        if not run_until(menu_open, WAIT_SECONDS, right_click):
+        if not run_until(menu_open, WAIT_SECONDS, watch_popup_menus(menus, right_click)):
             raise RuntimeError("the window menu with \"Options...\" did not open")
 
         def choose(check):

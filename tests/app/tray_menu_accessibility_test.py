@@ -23,7 +23,7 @@ gi.require_version("Atspi", "2.0")
 gi.require_version("GLib", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_program import ProgramOnAtSpi, children, watch_events  # noqa: E402
+from atspi_program import ProgramOnAtSpi, children, watch_events, watch_popup_menus  # noqa: E402
 from bus_waits import run_until  # noqa: E402
 from options_accessibility_test import OPTIONS_TITLE, SETTINGS, do_action  # noqa: E402
 from screen_reader_test import read_settings, watch_folder  # noqa: E402
@@ -106,18 +106,10 @@ class TrayMenuForScreenReaders(ProgramOnAtSpi):
 
     def open_tray_menu(self, path):
         """Right-clicks the icon in the panel; returns the shown menu and its entry at path."""
-        # A popup menu is no window of the application on AT-SPI: it is met
-        # through the events it sends as it shows.
         menus = []
         entry = []
 
-        def right_click(check):
-            def heard(event):
-                if event.source is not None and event.source.get_role() == Atspi.Role.POPUP_MENU:
-                    menus.append(event.source)
-                check()
-            listener = Atspi.EventListener.new(heard)
-            listener.register("object:state-changed:showing")
+        def right_click():
             geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.icon],
                                       capture_output=True, text=True, check=True)
             at = dict(line.split("=", 1) for line in geometry.stdout.split())
@@ -128,7 +120,6 @@ class TrayMenuForScreenReaders(ProgramOnAtSpi):
             x = int(at["X"]) + int(at["WIDTH"]) * (1 + 2 * (self.clicks % 2)) // 4
             y = int(at["Y"]) + int(at["HEIGHT"]) // 2
             subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True)
-            return lambda: listener.deregister("object:state-changed:showing")
 
         def menu_open():
             shown = [m for m in menus if m.get_state_set().contains(Atspi.StateType.SHOWING)]
@@ -136,7 +127,7 @@ class TrayMenuForScreenReaders(ProgramOnAtSpi):
             entry[:] = [(shown[0], found[0])] if found else []
             return bool(entry)
 
-        self.assertTrue(run_until(menu_open, WAIT_SECONDS, right_click),
+        self.assertTrue(run_until(menu_open, WAIT_SECONDS, watch_popup_menus(menus, right_click)),
                         "the tray menu with %s did not open" % " > ".join(path))
         return entry[0]
 
