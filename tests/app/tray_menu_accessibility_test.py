@@ -33,7 +33,7 @@ MENU_ROLES = {Atspi.Role.MENU_ITEM, Atspi.Role.MENU, Atspi.Role.CHECK_MENU_ITEM,
 
 
 def every(seconds):
-    """Subscribes to a clock: for what sends no event, the icon's place among the panel's windows."""
+    """Subscribes to a clock, for what tells no one when it changes: the window the icon sits in."""
     def subscribe(check):
         source = GLib.timeout_add(int(seconds * 1000), lambda: check() or GLib.SOURCE_CONTINUE)
         return lambda: GLib.source_remove(source)
