@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -306,9 +307,21 @@ void QtTrayShell::PopUpMenu(const TrayMenu& menu) {
         // floats it instead of giving it a tile of the screen.
         popup->setFixedSize(popup->sizeHint());
     }
+    // An entry triggered without the mouse or the keys (a screen reader's
+    // "press" action over AT-SPI) leaves exec() running and is not returned
+    // by it: it is taken here, from the menu or one of its submenus, and
+    // closes the menu as a click would.
+    QPointer<QAction> triggered;
+    connect(popup.get(), &QMenu::triggered, popup.get(), [&triggered, menu = popup.get()](QAction* action) {
+        triggered = action;
+        menu->close();
+    });
     ++m_popupDepth;
     QAction* picked = popup->exec(QCursor::pos());
     --m_popupDepth;
+    if (picked == nullptr) {
+        picked = triggered;
+    }
     if (const unsigned command = CommandOfAction(picked); command != 0) {
         PostCommand(command);
     }

@@ -11,11 +11,7 @@ has a name and the right role, that labels name their fields, and that the
 countdown can be read and changes.
 """
 import os
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import unittest
 
 import gi
@@ -23,10 +19,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from bus_waits import name_owned, run_until, watch_name  # noqa: E402
+from atspi_program import ProgramOnAtSpi, children, watch_events  # noqa: E402
+from bus_waits import run_until  # noqa: E402
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-PROGRAM = None  # set from the command line
 WAIT_SECONDS = 30
 
 # Every control that takes the focus, by the name a screen reader says, with
@@ -60,20 +55,6 @@ end_pm_check=0
 """
 
 
-def watch_events(*event_types):
-    """Subscribes to AT-SPI events of these types from every application."""
-    def subscribe(check):
-        listener = Atspi.EventListener.new(lambda event: check())
-        for event_type in event_types:
-            listener.register(event_type)
-        return lambda: [listener.deregister(t) for t in event_types]
-    return subscribe
-
-
-def children(accessible):
-    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
-
-
 def labels_of(accessible):
     """The names of the labels that name this control (its "labelled by" relation)."""
     names = []
@@ -83,58 +64,16 @@ def labels_of(accessible):
     return names
 
 
-class MainDialogForScreenReaders(unittest.TestCase):
+class MainDialogForScreenReaders(ProgramOnAtSpi):
+    SETTINGS = SETTINGS
+    FOLDER_PREFIX = "velmora-a11y."
+    # In the locale the test itself runs in.
+    ENVIRONMENT = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0"}
+
     @classmethod
     def setUpClass(cls):
-        cls.processes = []
-        cls.folder = tempfile.mkdtemp(prefix="velmora-a11y.")
-        # The accessibility bus, as a desktop session starts it.
-        cls.start([BUS_LAUNCHER, "--launch-immediately"], {})
-        if not run_until(lambda: name_owned("org.a11y.Bus"), WAIT_SECONDS, watch_name("org.a11y.Bus")):
-            raise RuntimeError("the accessibility bus did not start")
-        Atspi.init()
-
-        with open(os.path.join(cls.folder, "settings.ini"), "w", encoding="ascii") as settings:
-            settings.write(SETTINGS)
-        # Listen before the program starts, so that its first window is heard.
-        cls.dialog = None
-        listen = watch_events("window:create", "window:activate", "object:children-changed")
-
-        def start_program(check):
-            unsubscribe = listen(check)
-            cls.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0"})
-            return unsubscribe
-
-        found = run_until(cls.find_dialog, WAIT_SECONDS, start_program)
-        if not found:
-            raise RuntimeError("the program's dialog did not appear on the accessibility bus")
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in reversed(cls.processes):
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(cls.folder, ignore_errors=True)
-
-    @classmethod
-    def start(cls, argv, environment):
-        cls.processes.append(subprocess.Popen(argv, cwd=cls.folder, env={**os.environ, **environment},
-                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
-
-    @classmethod
-    def find_dialog(cls):
-        desktop = Atspi.get_desktop(0)
-        for application in children(desktop):
-            if application is not None and application.get_name() == "velmora-timer":
-                for window in children(application):
-                    if window.get_name().startswith("Velmora Timer") and window.get_child_count() > 0:
-                        cls.dialog = window
-                        return True
-        return False
+        super().setUpClass()
+        cls.dialog = cls.window("Velmora Timer,")
 
     def controls(self):
         return [c for c in children(self.dialog) if c is not None]
@@ -228,5 +167,5 @@ class MainDialogForScreenReaders(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    ProgramOnAtSpi.program = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

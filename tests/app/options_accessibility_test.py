@@ -14,11 +14,8 @@ the controls in the order they are shown, and that a change made through
 AT-SPI is in settings.ini at once.
 """
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 import warnings
 
@@ -27,11 +24,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from accessibility_test import BUS_LAUNCHER, children, watch_events  # noqa: E402
-from bus_waits import name_owned, run_until, watch_name  # noqa: E402
+from atspi_program import ProgramOnAtSpi, children, watch_events, watch_popup_menus  # noqa: E402
+from bus_waits import run_until  # noqa: E402
 from screen_reader_test import read_settings, watch_folder  # noqa: E402
 
-PROGRAM = None  # set from the command line
 WAIT_SECONDS = 30
 OPTIONS_TITLE = "Velmora Timer Options"
 
@@ -139,61 +135,14 @@ def describe(accessible):
     return "%s %r" % (accessible.get_role_name(), accessible.get_name())
 
 
-class OptionsWindowForScreenReaders(unittest.TestCase):
+class OptionsWindowForScreenReaders(ProgramOnAtSpi):
+    SETTINGS = SETTINGS
+    FOLDER_PREFIX = "velmora-a11y-options."
+
     @classmethod
     def setUpClass(cls):
-        cls.processes = []
-        cls.folder = tempfile.mkdtemp(prefix="velmora-a11y-options.")
-        cls.start([BUS_LAUNCHER, "--launch-immediately"], {})
-        if not run_until(lambda: name_owned("org.a11y.Bus"), WAIT_SECONDS, watch_name("org.a11y.Bus")):
-            raise RuntimeError("the accessibility bus did not start")
-        Atspi.init()
-
-        with open(os.path.join(cls.folder, "settings.ini"), "w", encoding="ascii") as settings:
-            settings.write(SETTINGS)
-        listen = watch_events("window:create", "window:activate", "object:children-changed")
-
-        def start_program(check):
-            unsubscribe = listen(check)
-            cls.start([PROGRAM], {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0",
-                                  "LC_ALL": "C.UTF-8", "LANGUAGE": ""})
-            return unsubscribe
-
-        if not run_until(lambda: cls.window(r"Velmora Timer,") is not None, WAIT_SECONDS, start_program):
-            raise RuntimeError("the program's dialog did not appear on the accessibility bus")
+        super().setUpClass()
         cls.options = cls.open_options()
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in reversed(cls.processes):
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(cls.folder, ignore_errors=True)
-
-    @classmethod
-    def start(cls, argv, environment):
-        cls.processes.append(subprocess.Popen(argv, cwd=cls.folder, env={**os.environ, **environment},
-                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
-
-    @classmethod
-    def application(cls):
-        for application in children(Atspi.get_desktop(0)):
-            if application is not None and application.get_name() == "velmora-timer":
-                return application
-        return None
-
-    @classmethod
-    def window(cls, title_start):
-        """The program's window whose name starts so and that holds its controls."""
-        application = cls.application()
-        for window in children(application) if application is not None else []:
-            if window is not None and window.get_name().startswith(title_start) and window.get_child_count() > 0:
-                return window
-        return None
 
     @classmethod
     def open_options(cls):
@@ -201,27 +150,18 @@ class OptionsWindowForScreenReaders(unittest.TestCase):
         main_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmora Timer$"],
                                      capture_output=True, text=True, check=True, timeout=WAIT_SECONDS)
         window_id = main_window.stdout.split()[0]
-        # A popup menu is no window of the application on AT-SPI: it is met
-        # through the events it sends as it shows.
         menus = []
         entry = []
 
-        def right_click(check):
-            def heard(event):
-                if event.source is not None and event.source.get_role() == Atspi.Role.POPUP_MENU:
-                    menus.append(event.source)
-                check()
-            listener = Atspi.EventListener.new(heard)
-            listener.register("object:state-changed:showing")
+        def right_click():
             subprocess.run(["xdotool", "mousemove", "--window", window_id, "4", "4", "click", "3"], check=True)
-            return lambda: listener.deregister("object:state-changed:showing")
 
         def menu_open():
             entry[:] = [e for menu in menus for e in children(menu)
                         if e is not None and e.get_role() == Atspi.Role.MENU_ITEM and e.get_name() == "Options..."]
             return bool(entry)
 
-        if not run_until(menu_open, WAIT_SECONDS, right_click):
+        if not run_until(menu_open, WAIT_SECONDS, watch_popup_menus(menus, right_click)):
             raise RuntimeError("the window menu with \"Options...\" did not open")
 
         def choose(check):
@@ -340,5 +280,5 @@ class OptionsWindowForScreenReaders(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    ProgramOnAtSpi.program = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
+#include "tests/desktop/StopProcess.h"
 #include "tests/desktop/WaitFor.h"
 
 namespace velmora::testdesktop {
@@ -39,13 +40,7 @@ void DaemonProcess::Stop() {
     if (!m_process) {
         return;
     }
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(kWaitMs)) {
-            m_process->kill();
-            m_process->waitForFinished(kWaitMs);
-        }
-    }
+    StopProcess(*m_process);
     m_process.reset();
     WaitFor([this] { return !Owned(m_busName); });
 }

@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 
 #include "platform/XEmbedTraySelection.h"
+#include "tests/desktop/StopProcess.h"
 #include "tests/desktop/WaitFor.h"
 
 namespace velmora::testdesktop {
@@ -44,13 +45,7 @@ void HostProcess::Stop() {
     if (!m_process) {
         return;
     }
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(kWaitMs)) {
-            m_process->kill();
-            m_process->waitForFinished(kWaitMs);
-        }
-    }
+    StopProcess(*m_process);
     m_process.reset();
     // Wait until the bus or X server has noticed that it is gone.
     WaitFor([this] { return !Serving(m_kind); });

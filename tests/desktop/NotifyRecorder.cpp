@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "tests/desktop/StopProcess.h"
 #include "tests/desktop/WaitFor.h"
 
 namespace velmora::testdesktop {
@@ -22,12 +23,8 @@ bool NotifyRecorder::Start() {
 }
 
 void NotifyRecorder::Stop() {
-    if (m_monitor && m_monitor->state() != QProcess::NotRunning) {
-        m_monitor->terminate();
-        if (!m_monitor->waitForFinished(kWaitMs)) {
-            m_monitor->kill();
-            m_monitor->waitForFinished(kWaitMs);
-        }
+    if (m_monitor) {
+        StopProcess(*m_monitor);
     }
     m_monitor.reset();
 }

@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <utility>
+#include <vector>
 
 #include "tests/desktop/WaitFor.h"
 
@@ -59,6 +61,29 @@ ExportedMenuEntry ReadEntry(const QDBusArgument& arg) {
     entry.enabled = props.value(QStringLiteral("enabled"), true).toBool();
     return entry;
 }
+
+// One picture of an icon as the item sends it: width, height and ARGB32 pixels
+// in network byte order.
+struct SentPixmap {
+    int width = 0;
+    int height = 0;
+    QByteArray data;
+};
+
+// Reads an a(iiay) list of pictures (an icon, or the one in a tooltip).
+std::vector<SentPixmap> ReadPixmaps(const QDBusArgument& arg) {
+    std::vector<SentPixmap> pixmaps;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        SentPixmap pixmap;
+        arg.beginStructure();
+        arg >> pixmap.width >> pixmap.height >> pixmap.data;
+        arg.endStructure();
+        pixmaps.push_back(std::move(pixmap));
+    }
+    arg.endArray();
+    return pixmaps;
+}
 }  // namespace
 
 QDBusMessage SniProbe::Call(const QDBusMessage& call) {
@@ -94,16 +119,7 @@ QString SniProbe::ToolTipTitle(const QString& item) {
     QString description;
     arg.beginStructure();
     arg >> iconName;
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        int width = 0;
-        int height = 0;
-        QByteArray data;
-        arg.beginStructure();
-        arg >> width >> height >> data;
-        arg.endStructure();
-    }
-    arg.endArray();
+    ReadPixmaps(arg);
     arg >> title >> description;
     arg.endStructure();
     return title;
@@ -189,17 +205,8 @@ QImage SniProbe::IconPixmap(const QString& item) {
     if (!pixmaps.canConvert<QDBusArgument>()) {
         return {};
     }
-    // a(iiay): width, height and ARGB32 pixels in network byte order.
-    const QDBusArgument arg = pixmaps.value<QDBusArgument>();
     QImage largest;
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        int width = 0;
-        int height = 0;
-        QByteArray data;
-        arg.beginStructure();
-        arg >> width >> height >> data;
-        arg.endStructure();
+    for (const auto& [width, height, data] : ReadPixmaps(pixmaps.value<QDBusArgument>())) {
         if (width <= largest.width() || width <= 0 || height <= 0 || data.size() != qsizetype(width) * height * 4) {
             continue;
         }
@@ -212,7 +219,6 @@ QImage SniProbe::IconPixmap(const QString& item) {
         }
         largest = image;
     }
-    arg.endArray();
     return largest;
 }
 

@@ -29,11 +29,14 @@
 #include "tests/desktop/SniProbe.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/desktop/XWindowProbe.h"
+#include "tests/tray/ProgramMenuEntries.h"
 #include "tray/CSystemTray.h"
 #include "tray/TrayMessages.h"
 
 namespace velmora::testdesktop {
 namespace {
+
+using test::ProgramEntries;
 
 enum class Tray { Sni, XEmbed };
 
@@ -67,22 +70,6 @@ QIcon TestIcon() {
 
 const QStringList kMenuLabels{"Minimize", "Maximize", "", "Disable", "", "Exit"};
 
-// The program's entries after the six: a line of information, the Pause
-// submenu (Resume while paused) and Options.
-std::vector<TrayMenuItem> ProgramEntries(const std::string& info, bool paused) {
-    std::vector<TrayMenuItem> items{{}, {res::ID_NEXT_CHIME_INFO, info, false}};
-    if (paused) {
-        items.emplace_back(res::ID_RESUME, "Resume");
-    } else {
-        items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
-                                                        {res::ID_PAUSE_30, "30 minutes"},
-                                                        {res::ID_PAUSE_60, "1 hour"},
-                                                        {res::ID_PAUSE_120, "2 hours"},
-                                                        {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
-    }
-    items.emplace_back(res::ID_OPTIONS, "Options...");
-    return items;
-}
 // The labels of the six and the program's entries after them.
 QStringList SixAnd(const QString& info, const QString& pauseOrResume) {
     return kMenuLabels + QStringList{QString(), info, pauseOrResume, QStringLiteral("Options...")};
@@ -189,6 +176,17 @@ protected:
     }
 
     QPoint IconCenter() const { return Icon() != nullptr ? Icon()->Geometry().center() : QPoint(); }
+
+    // Asks for the menu we draw as the host does: the right button on an
+    // XEmbed icon; on StatusNotifierItem a host that draws no menu itself
+    // sends ContextMenu.
+    void RightClickIcon() {
+        if (m_tray == Tray::Sni) {
+            m_probe.ContextMenu(SniItem());
+        } else {
+            XClick(IconCenter(), 3);
+        }
+    }
 
     NotifyIcon::Protocol ExpectedProtocol() const {
         return m_tray == Tray::Sni ? NotifyIcon::Protocol::StatusNotifierItem : NotifyIcon::Protocol::XEmbed;
@@ -389,15 +387,7 @@ TEST_P(TrayProtocols, ContextMenuShowsTheSixEntriesWithTheDefaultMarked) {
     ASSERT_EQ(CreateIcon(), 1);
     ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
 
-    // The menu we draw: right button on XEmbed; on StatusNotifierItem a host
-    // that draws no menu itself sends ContextMenu.
-    const auto rightClick = [&] {
-        if (m_tray == Tray::Sni) {
-            m_probe.ContextMenu(SniItem());
-        } else {
-            XClick(IconCenter(), 3);
-        }
-    };
+    const auto rightClick = [&] { RightClickIcon(); };
     const std::optional<PopupSeen> popup = OpenPopupAndPick(rightClick, QStringLiteral("Disable"));
     ASSERT_TRUE(popup.has_value()) << "no popup menu";
     EXPECT_EQ(popup->labels, kMenuLabels);
@@ -447,13 +437,7 @@ TEST_P(TrayProtocols, ProgramEntriesFollowTheSixWithTheirSubmenuInOurPopup) {
     m_systemTray->SetExtraMenuItems(ProgramEntries("Next chime at 2:47 PM", false));
     ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
 
-    const auto rightClick = [&] {
-        if (m_tray == Tray::Sni) {
-            m_probe.ContextMenu(SniItem());
-        } else {
-            XClick(IconCenter(), 3);
-        }
-    };
+    const auto rightClick = [&] { RightClickIcon(); };
     const std::vector<PopupSeen> menus = OpenPopupAndPickPath(rightClick, {"Pause", "1 hour"});
     ASSERT_EQ(menus.size(), 2U) << "the popup and its submenu";
     EXPECT_EQ(menus[0].labels, SixAnd("Next chime at 2:47 PM", "Pause"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/settings/ChildProcesses.h"
 #include "tests/settings/StoreInTempFolder.h"
 
 namespace velmora {
@@ -17,6 +18,7 @@ namespace {
 
 using testing::Exists;
 using testing::ReadBytes;
+using testing::RunUnprivileged;
 using testing::TempFolder;
 using testing::WorkingDirectory;
 using testing::WriteBytes;
@@ -192,26 +194,6 @@ TEST_F(CIniStoreTest, AReadOnlyFileOrAFolderInItsPlaceIsLeftAsItWas) {
     EXPECT_EQ(unnamed.WriteValue("2", "k", "s"), 0);
     unnamed.SetFileName(m_folder.Path() + "/");
     EXPECT_EQ(unnamed.WriteValue("2", "k", "s"), 0);
-}
-
-// Runs `work` in a child process that has given up root (when the test runs as
-// root, which may write anywhere); gives its exit status, or -1 when privileges
-// could not be dropped.
-template <typename Work>
-int RunUnprivileged(Work work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(255);
-        }
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
 }
 
 TEST_F(CIniStoreTest, AFolderThatCannotBeWrittenGetsNoFileAndNoTrace) {

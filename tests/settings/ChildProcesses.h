@@ -100,4 +100,23 @@ inline std::optional<std::vector<int>> RunTogether(int count, const std::functio
     return statuses;
 }
 
+// Runs `work` in a child process that has given up root (when the test runs as
+// root, which may read and write anywhere); its exit status, or -1 when
+// privileges could not be dropped.
+inline int RunUnprivileged(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(255);
+        }
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
 }  // namespace velmora::testing

@@ -1,6 +1,7 @@
 // Copying the sound a user picks into the settings folder as Chime_Sound.
 
 #include "settings/ChimeSoundImport.h"
+#include "tests/settings/ChildProcesses.h"
 #include "tests/settings/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 
 using testing::Exists;
 using testing::ReadBytes;
+using testing::RunUnprivileged;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -121,25 +123,6 @@ TEST_F(ChimeSoundImportTest, ACopyThatCannotTakeTheNameLeavesNoTrace) {
     }
     EXPECT_EQ(names, std::vector<std::string>{"Chime_Sound"});
     EXPECT_EQ(ImportChimeSound(m_folder / "picked.wav", m_folder / "no-such-folder"), ChimeSoundImport::NotWritten);
-}
-
-// Runs `work` in a child process that has given up root (when the test runs as
-// root, which may read and write anywhere); its exit status, or -1 when
-// privileges could not be dropped.
-int RunUnprivileged(const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(255);
-        }
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
 }
 
 // Permissions: a file the user may not read, and a settings folder the user may

@@ -8,6 +8,7 @@
 
 #include "res/ResourceIds.h"
 #include "tests/tray/FakeTrayShell.h"
+#include "tests/tray/ProgramMenuEntries.h"
 #include "tray/CSystemTray.h"
 #include "tray/TrayMenu.h"
 #include "tray/TrayMessages.h"
@@ -16,6 +17,7 @@ namespace velmora {
 namespace {
 
 using test::FakeTrayShell;
+using test::ProgramEntries;
 
 constexpr unsigned kNoSuchMenu = 130;
 
@@ -229,26 +231,6 @@ TEST_F(TrayMenuTest, DefaultPositionNamingNoCommandSendsNothing) {
         ASSERT_EQ(local.shownMenus.size(), 1U);
         EXPECT_FALSE(local.shownMenus[0].defaultPosition.has_value());
     }
-}
-
-// The program's own entries as it appends them: a line of information, the
-// Pause submenu (or Resume while paused) and Options.
-std::vector<TrayMenuItem> ProgramEntries(const std::string& info, bool paused) {
-    std::vector<TrayMenuItem> items{
-        {},
-        {res::ID_NEXT_CHIME_INFO, info, false},
-    };
-    if (paused) {
-        items.emplace_back(res::ID_RESUME, "Resume");
-    } else {
-        items.push_back(TrayMenuItem::Submenu("Pause", {{res::ID_PAUSE_15, "15 minutes"},
-                                                        {res::ID_PAUSE_30, "30 minutes"},
-                                                        {res::ID_PAUSE_60, "1 hour"},
-                                                        {res::ID_PAUSE_120, "2 hours"},
-                                                        {res::ID_PAUSE_UNTIL_NEXT_PERIOD, "Until the next period"}}));
-    }
-    items.emplace_back(res::ID_OPTIONS, "Options...");
-    return items;
 }
 
 std::vector<std::string> Texts(const TrayMenu& menu) {
