@@ -161,6 +161,10 @@ if [ -n "$probes" ]; then
   check_within 10 "Plasma's do-not-disturb is seen (Inhibited)" quiet_probe_says "dnd=1 sources=.*plasma"
   quiet_mark
   check_chime_passes_silently "do not disturb" "Plasma's do-not-disturb"
+  # That chime counts only if do-not-disturb held all the while: the probe saw
+  # it come once and never go, and plasmashell still says so.
+  held_throughout() { [ "$(grep -c '^dnd=1' "$lane_dir/quiet-probe.log")" = 1 ] && quiet_probe_says dnd=1 && server_inhibited; }
+  check "plasmashell held notifications back all the while (Inhibited)" held_throughout
   kill "$inhibition_pid"
   check_within 10 "plasmashell lets notifications through once the inhibiting program ends" server_free
   wait_until "do-not-disturb to end" 10 quiet_probe_says dnd=0 || lane_log "the probe still sees do-not-disturb"
