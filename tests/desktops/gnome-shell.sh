@@ -174,8 +174,8 @@ if [ "$appindicator" = on ]; then
   wait_until "the icon's menu to be read" 10 menu_read || lane_log "the shell has not read the icon's menu"
   shell_do rightClickIcon
   check_within 5 "a right click opens the shell's menu of the icon" shell_says menuOpen
-  check_within 5 "the menu shows Minimize (the default), Maximize, Disable and Exit" \
-    shell_says menuEntries '• Minimize|Maximize|---|Disable|---|Exit'
+  check_within 5 "the menu shows Minimize (the default), Maximize, Disable and Exit, then the program's own entries" \
+    menu_reads Minimize menu_entries
   shell_do tidy
   shell_screenshot "gnome-$session-appindicator.png"
 
@@ -188,8 +188,8 @@ if [ "$appindicator" = on ]; then
     shell_do minimizeWindow
     check_within 5 "minimising the window hides it into the tray" shell_says windowState gone
     open_tray_menu
-    check "after hiding, the menu's default is Maximize" \
-      shell_says menuEntries 'Minimize|• Maximize|---|Disable|---|Exit'
+    check_within 5 "after hiding, the menu's default is Maximize, the program's own entries still after the six" \
+      menu_reads Maximize menu_entries
   else
     # A Wayland client is not told that the compositor minimised it, and a window
     # the shell minimised comes back only where the shell grants the activation

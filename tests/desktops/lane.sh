@@ -230,6 +230,38 @@ program_must_start() {
   return 0
 }
 
+# ---- the program's tray menu
+#
+# A lane reads the menu as its desktop shows it, into one line: the entries
+# joined by "|", "---" for a separator, "(LABEL)" for an entry that cannot be
+# picked, "LABEL[ENTRY,...]" for a submenu; the default entry's label has "• "
+# in front. The six classic entries come first, then the program's own: a
+# separator, the line that tells what comes next (never to be picked), the
+# Pause submenu and Options... (Resume is there only while paused).
+
+# classic_menu DEFAULT : the six classic entries with DEFAULT (Minimize or Maximize) the default.
+classic_menu() {
+  case "$1" in
+    Minimize) echo '• Minimize|Maximize|---|Disable|---|Exit' ;;
+    Maximize) echo 'Minimize|• Maximize|---|Disable|---|Exit' ;;
+  esac
+}
+own_menu_pattern='^\|---\|\([^|()]+\)\|Pause\[15 minutes,30 minutes,1 hour,2 hours,Until the next period\]\|Options\.\.\.$'
+# menu_is DEFAULT MENU : MENU (as read above) is the classic six entries with
+# DEFAULT the default, followed by the program's own entries.
+menu_is() {
+  local classic
+  classic=$(classic_menu "$1")
+  [ -n "$classic" ] && [ "${2:0:${#classic}}" = "$classic" ] && [[ ${2:${#classic}} =~ $own_menu_pattern ]]
+}
+# menu_reads DEFAULT command... : the command prints the menu as read above, and it is right.
+menu_reads() {
+  local default=$1 menu; shift
+  menu=$("$@" 2>/dev/null) || return 1
+  echo "$menu" >"$lane_dir/menu-read.log"  # shown with the logs when a check fails
+  menu_is "$default" "$menu"
+}
+
 # ---- the quiet rules, as the program's record (chimes.csv) tells them
 #
 # chime_notifications tells how many chime notifications the desktop's

@@ -92,7 +92,23 @@ menu_entries() {
       esac
     done
 }
-menu_labels() { menu_entries | cut -d' ' -f2- | paste -sd'|'; }
+# menu_read [ID] : the entries under entry ID (the whole menu without one) as
+# lane.sh's menu_reads takes them, each submenu read in turn as the tray does.
+menu_read() {
+  local entry id text
+  gdbus call --session --dest "$item_service" --object-path "$menu_path" \
+    --method com.canonical.dbusmenu.GetLayout -- "${1:-0}" 1 "['label', 'type', 'enabled', 'children-display']" |
+    grep -o "<([0-9]*, {[^}]*}" | while read -r entry; do
+      id=${entry#"<("}
+      id=${id%%,*}
+      case "$entry" in *"'separator'"*) echo '---'; continue ;; esac
+      text=$(echo "$entry" | grep -o "'label': <'[^']*'" | sed "s/'label': <'//; s/'$//")
+      case "$entry" in *"'submenu'"*) text="$text[$(menu_read "$id" | paste -sd,)]" ;; esac
+      case "$entry" in *"'enabled': <false>"*) text="($text)" ;; esac
+      echo "$text"
+    done
+}
+menu_labels() { menu_read | paste -sd'|'; }
 # menu_click LABEL : what the tray does when the user clicks an entry (the
 # default entry's label carries a mark in front).
 menu_click() {
@@ -115,9 +131,8 @@ check_within 15 "the icon is registered with Plasma's tray" icon_registered
 look_up_item || lane_log "the item's menu was not found"
 check "the notification server is plasmashell" server_is_plasmashell
 check_within 10 "the start-up notification reaches plasmashell" notified "Right click For Options"
-menu_read_as() { [ "$(menu_labels)" = "$1" ]; }
-check "the menu the tray reads is Minimize (the default), Maximize, Disable and Exit" \
-  menu_read_as '• Minimize|Maximize|---|Disable|---|Exit'
+check "the menu the tray reads is Minimize (the default), Maximize, Disable and Exit, then the program's own entries" \
+  menu_reads Minimize menu_labels
 
 sleep 1
 x_screenshot "$lane_dir/screenshot.png"
@@ -146,6 +161,10 @@ if [ -n "$probes" ]; then
   check_within 10 "Plasma's do-not-disturb is seen (Inhibited)" quiet_probe_says "dnd=1 sources=.*plasma"
   quiet_mark
   check_chime_passes_silently "do not disturb" "Plasma's do-not-disturb"
+  # That chime counts only if do-not-disturb held all the while: the probe saw
+  # it come once and never go, and plasmashell still says so.
+  held_throughout() { [ "$(grep -c '^dnd=1' "$lane_dir/quiet-probe.log")" = 1 ] && quiet_probe_says dnd=1 && server_inhibited; }
+  check "plasmashell held notifications back all the while (Inhibited)" held_throughout
   kill "$inhibition_pid"
   check_within 10 "plasmashell lets notifications through once the inhibiting program ends" server_free
   wait_until "do-not-disturb to end" 10 quiet_probe_says dnd=0 || lane_log "the probe still sees do-not-disturb"

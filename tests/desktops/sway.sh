@@ -121,7 +121,9 @@ menu_floats() {
   [ "$width" -lt 640 ] && [ "$height" -lt 400 ]
 }
 # The middle of each entry below the menu's top, in Qt's Fusion style and the
-# lane's font: Minimize, Maximize, -, Disable, -, Exit.
+# lane's font: Minimize, Maximize, -, Disable, -, Exit. These six come first in
+# the menu: the program's own entries below them (-, the next chime, Pause,
+# Options...) make the menu taller and wider, but do not move them.
 entry_offset() {
   case "$1" in Minimize) echo 10 ;; Maximize) echo 32 ;; Disable) echo 56 ;; Exit) echo 80 ;; esac
 }

@@ -41,12 +41,21 @@ class TestAccess {
     }
 
     // The tray menu's entries as the shell shows them, '---' for a separator.
+    // An entry that cannot be picked is "(LABEL)", a submenu "LABEL[ENTRY,...]".
     menuEntries() {
         const button = this._trayButton();
         if (!button)
             return '';
-        return button.menu._getMenuItems().map(item =>
-            item instanceof PopupMenu.PopupSeparatorMenuItem ? '---' : item.label.text).join('|');
+        return button.menu._getMenuItems().map(item => this._entryText(item)).join('|');
+    }
+
+    _entryText(item) {
+        if (item instanceof PopupMenu.PopupSeparatorMenuItem)
+            return '---';
+        let text = item.label.text;
+        if (item instanceof PopupMenu.PopupSubMenuMenuItem)
+            text += `[${item.menu._getMenuItems().map(entry => this._entryText(entry)).join(',')}]`;
+        return item.sensitive ? text : `(${text})`;
     }
 
     _click(actor, button, count) {

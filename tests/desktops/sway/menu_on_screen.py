@@ -5,7 +5,8 @@
     menu_on_screen.py BEFORE.ppm AFTER.ppm
 
 Prints "X Y WIDTH HEIGHT", the box of the white stretches that are on the
-screen now and were not before: a menu's face. That finds the menu whether
+screen now and were not before and have the width most of them have: a menu's
+face. That finds the menu whether
 sway shows it as a window of its own or as a pop-up of the program's window,
 which sway's tree does not list. Exits 1 when no such box is seen (the menu is
 not drawn yet).
@@ -16,6 +17,7 @@ window's frame) make short stretches only."""
 
 import re
 import sys
+from collections import Counter
 
 LEAST_RUN = 60
 # A menu is thousands of pixels; a highlight that moved is fewer.
@@ -64,8 +66,9 @@ def main():
     width2, height2, after = read_ppm(sys.argv[2])
     if (width, height) != (width2, height2):
         raise SystemExit("the screenshots differ in size")
-    left, top, right, bottom, count = width, height, -1, -1, 0
     row_bytes = width * 3
+    # The new white stretches, row by row.
+    new_runs = []
     for y in range(height):
         row_after = after[y * row_bytes:(y + 1) * row_bytes]
         row_before = before[y * row_bytes:(y + 1) * row_bytes]
@@ -77,11 +80,18 @@ def main():
             # covers the rest), is not the menu.
             if any(s <= start and end <= e for s, e in runs_before):
                 continue
-            count += end - start
-            left, right = min(left, start), max(right, end - 1)
-            top, bottom = min(top, y), max(bottom, y)
-    if count < LEAST_PIXELS:
+            new_runs.append((y, start, end))
+    if sum(end - start for _, start, end in new_runs) < LEAST_PIXELS:
         return 1
+    # The menu's face is white from edge to edge on every row between its
+    # entries: its width is the stretch found on most rows. Anything else that
+    # came out white (where the pointer was before, a window's white field it
+    # had covered) is not the menu and must not widen its box.
+    widths = Counter((start, end) for _, start, end in new_runs)
+    (left, end), _ = widths.most_common(1)[0]
+    right = end - 1
+    rows = [y for y, start, end in new_runs if left <= start and end - 1 <= right]
+    top, bottom = min(rows), max(rows)
     print(left, top, right - left + 1, bottom - top + 1)
     return 0
 
