@@ -9,10 +9,11 @@
 #
 #   plasma.sh [--probes DIR] PROGRAM
 #
-# With --probes (the folder of velmora-quiet-probe) the lane also checks that a
-# chime passes silently while Plasma's notification server holds notifications
-# back (its Inhibited property, set while a program inhibits them, as the
-# do-not-disturb switch of the notifications applet does for Plasma's own).
+# With --probes (the folder of velmora-quiet-probe) the lane also checks that the
+# quiet rules' watcher follows Plasma's notification server as it holds
+# notifications back and lets them through (its Inhibited property, set while a
+# program inhibits them, as the do-not-disturb switch of the notifications
+# applet does for Plasma's own).
 # Plasma's screen lock (kscreenlocker, started by ksmserver with a full Plasma
 # session) is not started in the lane: the lock is not checked here.
 #
@@ -147,7 +148,6 @@ check_within 5 "the menu's Disable switches the chime sound on (saved in setting
   grep -q '^enabled_chime=1' "$lane_dir/program/settings.ini"
 if [ -n "$probes" ]; then
   quiet_started=$SECONDS
-  chime_notifications() { grep -c 'string "Velmora Chime"' "$lane_dir/notifications.log" || true; }
   server_inhibited() {
     gdbus call --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications \
       --method org.freedesktop.DBus.Properties.Get org.freedesktop.Notifications Inhibited | grep -q true
@@ -158,18 +158,16 @@ if [ -n "$probes" ]; then
   start_bg inhibition gjs "$here/hold-notification-inhibition.js"
   inhibition_pid=$last_pid
   check_within 10 "plasmashell holds notifications back (Inhibited)" server_inhibited
-  check_within 10 "Plasma's do-not-disturb is seen (Inhibited)" quiet_probe_says "dnd=1 sources=.*plasma"
-  quiet_mark
-  check_chime_passes_silently "do not disturb" "Plasma's do-not-disturb"
-  # That chime counts only if do-not-disturb held all the while: the probe saw
-  # it come once and never go, and plasmashell still says so.
-  held_throughout() { [ "$(grep -c '^dnd=1' "$lane_dir/quiet-probe.log")" = 1 ] && quiet_probe_says dnd=1 && server_inhibited; }
-  check "plasmashell held notifications back all the while (Inhibited)" held_throughout
+  # plasmashell 5.27 lets an inhibition go within seconds of Inhibit, with the
+  # inhibiting program still running, so no chime can be waited for under it
+  # here: the lane shows that the quiet rules' watcher, the program's own code,
+  # follows Inhibited as plasmashell sets and clears it.
+  probe_saw_plasma() { grep -q '^dnd=1 sources=.*plasma' "$lane_dir/quiet-probe.log"; }
+  check_within 10 "Plasma's do-not-disturb is seen by the quiet probe (Inhibited)" probe_saw_plasma
   kill "$inhibition_pid"
-  check_within 10 "plasmashell lets notifications through once the inhibiting program ends" server_free
-  wait_until "do-not-disturb to end" 10 quiet_probe_says dnd=0 || lane_log "the probe still sees do-not-disturb"
-  quiet_mark
-  check_chime_comes_again "Plasma's do-not-disturb is off"
+  check_within 15 "plasmashell lets notifications through once the inhibiting program ends" server_free
+  probe_saw_it_end() { grep -A100 '^dnd=1 sources=.*plasma' "$lane_dir/quiet-probe.log" | grep -q '^dnd=0'; }
+  check_within 10 "the end of Plasma's do-not-disturb is seen by the quiet probe" probe_saw_it_end
   lane_log "the quiet checks took $((SECONDS - quiet_started))s"
 fi
 
