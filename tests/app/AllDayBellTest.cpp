@@ -27,6 +27,7 @@
 #include "tests/desktop/ProgramInFolder.h"
 #include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
+#include "tests/desktop/SoundPeak.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/desktop/WindowManager.h"
 
@@ -56,16 +57,7 @@ struct RecordLine {
     QString reason;
 };
 
-// The largest absolute sample of 16-bit mono audio.
-int Peak(const QByteArray& raw) {
-    int peak = 0;
-    for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, raw.constData() + i, sizeof sample);
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
-    return peak;
-}
+using testdesktop::Peak;
 
 // A label as a person reads it: without mnemonics and the default's mark.
 QString Plain(QString label) {
@@ -88,7 +80,7 @@ public:
     // The loudest sample since the last Forget().
     int Peak() {
         m_sound += m_parec.readAllStandardOutput();
-        return velmora::Peak(m_sound);
+        return testdesktop::Peak(m_sound);
     }
     void Forget() {
         m_parec.readAllStandardOutput();

@@ -25,6 +25,7 @@
 #include "tests/desktop/ProgramInFolder.h"
 #include "tests/desktop/ProgramInFolderTest.h"
 #include "tests/desktop/SniProbe.h"
+#include "tests/desktop/SoundPeak.h"
 #include "tests/desktop/WaitFor.h"
 #include "tests/desktop/XWindowProbe.h"
 
@@ -43,16 +44,7 @@ using testdesktop::WaitFor;
 // Runs a command to its end; its standard output.
 QString Output(const QString& program, const QStringList& arguments) { return RunTool(program, arguments).out; }
 
-// The largest absolute sample of 16-bit mono audio.
-int Peak(const QByteArray& raw) {
-    int peak = 0;
-    for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, raw.constData() + i, sizeof sample);
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
-    return peak;
-}
+using testdesktop::Peak;
 
 class ProgramOnDesktop : public testdesktop::ProgramInFolderTest<> {
 protected:
