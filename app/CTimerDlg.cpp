@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
-#include <QLocale>
-#include <QTime>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -379,10 +377,7 @@ void CTimerDlg::SaveSettings() {
 }
 
 std::string CTimerDlg::PausedText(std::int64_t until) const {
-    const LocalClockTime local = Environment().localTime.Breakdown(until);
-    return QCoreApplication::translate("CTimerDlg", "Paused until %1")
-        .arg(QLocale().toString(QTime(local.hour, local.minute), QLocale::ShortFormat))
-        .toStdString();
+    return PausedUntilText(until, Environment().localTime).toStdString();
 }
 
 void CTimerDlg::OnSaveOutcome(SaveOutcome outcome) {

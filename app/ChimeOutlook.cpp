@@ -17,9 +17,13 @@ QString Translated(const char* text) { return QCoreApplication::translate("Chime
 
 }  // namespace
 
+QString PausedUntilText(std::int64_t until, const ILocalTime& localTime) {
+    return Translated("Paused until %1").arg(ClockTime(localTime.Breakdown(until)));
+}
+
 QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalTime& localTime) {
     if (outlook.pausedUntil != 0) {
-        return Translated("Paused until %1").arg(ClockTime(localTime.Breakdown(outlook.pausedUntil)));
+        return PausedUntilText(outlook.pausedUntil, localTime);
     }
     switch (outlook.quiet) {
         case QuietReason::ScreenLocked:

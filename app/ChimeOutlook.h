@@ -25,4 +25,7 @@ struct ChimeOutlook {
 // Clock times in the locale's short format, from `localTime`.
 QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalTime& localTime);
 
+// "Paused until 3:30 PM": the pause's end on the local clock, in the locale's short format.
+QString PausedUntilText(std::int64_t until, const ILocalTime& localTime);
+
 }  // namespace velmora

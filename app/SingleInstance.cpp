@@ -18,6 +18,12 @@ constexpr auto kInterface = "io.github.velmora.Timer.Instance";
 constexpr int kClaimRounds = 5;
 constexpr int kMaxPauseMinutes = LongOptions::kMaxPauseMinutes;
 
+// The bus's answer that nobody owns the name called.
+bool NoOwner(const QString& error) {
+    return error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+           error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
 }  // namespace
 
 QString InstanceBusName(const QString& canonicalFolder) {
@@ -79,8 +85,7 @@ SingleInstance::Claim SingleInstance::ClaimFolder(WhenTaken whenTaken) {
         // The owner ended before or while it was asked: ask again. No reply
         // from an owner that is still there: it hangs.
         const QString error = answer.errorName();
-        const bool ownerGone = error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-                               error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        const bool ownerGone = NoOwner(error) ||
                                (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") &&
                                 !daemon->isServiceRegistered(owner.value()).value());
         if (!ownerGone) {
@@ -117,9 +122,7 @@ FolderTimerAnswer AskFolderTimer(QDBusConnection bus, const QString& canonicalFo
     if (answer.type() == QDBusMessage::ReplyMessage) {
         return FolderTimerAnswer::Done;
     }
-    const QString error = answer.errorName();
-    if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-        error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+    if (NoOwner(answer.errorName())) {
         return FolderTimerAnswer::NoTimer;
     }
     return FolderTimerAnswer::NoAnswer;

@@ -1,7 +1,6 @@
 #include "core/ChimeDays.h"
 
 #include "core/DailyWindow.h"
-#include "core/DecimalValue.h"
 #include "core/LocalCalendar.h"
 
 namespace velmora {
@@ -10,16 +9,11 @@ namespace {
 
 // The period's start as minutes after local midnight; nothing when invalid.
 std::optional<int> StartMinute(const ChimeSettings& settings) {
-    const std::int32_t hour = Hour24(settings.m_strStartHour, settings.m_bStartPM);
-    const std::int32_t minute = DecimalValue(settings.m_strStartMinute);
-    const std::int32_t endHour = Hour24(settings.m_strEndHour, settings.m_bEndPM);
-    const std::int32_t endMinute = DecimalValue(settings.m_strEndMinute);
-    const auto validHour = [](std::int32_t h) { return h >= 0 && h <= 23; };
-    const auto validMinute = [](std::int32_t m) { return m >= 0 && m <= 59; };
-    if (!validHour(hour) || !validMinute(minute) || !validHour(endHour) || !validMinute(endMinute)) {
+    const std::optional<WindowMinutes> window = DailyWindowMinutes(settings);
+    if (!window) {
         return std::nullopt;
     }
-    return hour * 60 + minute;
+    return window->start;
 }
 
 std::int64_t LocalSeconds(const LocalClockTime& local) {
@@ -70,9 +64,7 @@ std::optional<int> PeriodWeekday(const ChimeSettings& settings, const LocalClock
     if (!start) {
         return std::nullopt;
     }
-    const std::int64_t day = PeriodDay(*start, local);
-    // Day 0, 1970-01-01, was a Thursday.
-    return static_cast<int>(((day % 7) + 7 + 4) % 7);
+    return WeekdayOfDay(PeriodDay(*start, local));
 }
 
 std::optional<std::int64_t> NextDaysPeriodStart(const ChimeSettings& settings, WeekDays days, std::int64_t now,
@@ -84,8 +76,7 @@ std::optional<std::int64_t> NextDaysPeriodStart(const ChimeSettings& settings, W
     const std::int64_t today = PeriodDay(*start, localTime.Breakdown(now));
     const WeekDays chosen = (days & kEveryDay) != 0 ? days : kEveryDay;
     for (std::int64_t day = today + 1; day <= today + 7; ++day) {
-        const int weekday = static_cast<int>(((day % 7) + 7 + 4) % 7);
-        if (ChimesOn(chosen, weekday)) {
+        if (ChimesOn(chosen, WeekdayOfDay(day))) {
             return MomentOfLocalTime(day * 86400 + std::int64_t{*start} * 60, now, localTime);
         }
     }

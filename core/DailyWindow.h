@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/ChimeSettings.h"
@@ -15,6 +16,14 @@ inline constexpr int kWindowClosed = -2;
 // The hour on the 24-hour clock: the text's value, plus 12 when the PM flag is 1;
 // 12 and 24 then become 0 and 12. Values outside 0..23 are returned as they are.
 std::int32_t Hour24(std::string_view hourText, int pmFlag) noexcept;
+
+// The window's two ends as minutes after local midnight; nothing when an hour
+// or minute is out of range.
+struct WindowMinutes {
+    std::int32_t start;
+    std::int32_t end;
+};
+std::optional<WindowMinutes> DailyWindowMinutes(const ChimeSettings& settings) noexcept;
 
 // Whether the local time now lies inside the settings' daily window. Both ends
 // are whole minutes and inclusive; a start at or after the end runs over

@@ -50,10 +50,14 @@ LocalClockTime LocalClockTimeAt(std::int64_t localSeconds, int utcOffsetSeconds)
     local.year = static_cast<int>(date.year);
     local.month = date.month;
     local.day = date.day;
-    // 1970-01-01 was a Thursday.
-    local.weekday = static_cast<int>((dayNumber % 7 + 7 + 4) % 7);
+    local.weekday = WeekdayOfDay(dayNumber);
     local.utcOffsetSeconds = utcOffsetSeconds;
     return local;
+}
+
+int WeekdayOfDay(std::int64_t dayNumber) {
+    // 1970-01-01 was a Thursday.
+    return static_cast<int>((dayNumber % 7 + 7 + 4) % 7);
 }
 
 std::int64_t LocalDayNumber(const LocalClockTime& local) { return DayOfDate(local.year, local.month, local.day); }

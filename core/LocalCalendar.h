@@ -13,4 +13,7 @@ LocalClockTime LocalClockTimeAt(std::int64_t localSeconds, int utcOffsetSeconds)
 // moments fall on the same local day when their day numbers are equal.
 std::int64_t LocalDayNumber(const LocalClockTime& local);
 
+// The weekday (0 Sunday .. 6 Saturday) of a day number as LocalDayNumber counts it.
+int WeekdayOfDay(std::int64_t dayNumber);
+
 }  // namespace velmora
