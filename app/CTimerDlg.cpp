@@ -302,6 +302,12 @@ void CTimerDlg::ShowOutlook() {
     if (pauseChanged && m_services.pausedTrayIcon != IconHandle::None) {
         m_tray.SetIcon(paused ? m_services.pausedTrayIcon : m_services.trayIcon);
     }
+    ShowIconLabel();
+}
+
+void CTimerDlg::ShowIconLabel() {
+    const bool shown = m_options.nextChimeBesideIcon && m_shownOutlook;
+    m_tray.SetIconLabel(shown ? IconLabelText(*m_shownOutlook, Environment().localTime).toStdString() : std::string());
 }
 
 void CTimerDlg::FollowDesktopQuiet() {
@@ -570,6 +576,7 @@ void CTimerDlg::ApplyOptions(ChimeOptions options) {
     } else {
         UpdateStatus();
     }
+    ShowIconLabel();
 }
 
 void CTimerDlg::ToggleStartAtLogin() {

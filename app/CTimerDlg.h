@@ -170,9 +170,11 @@ private:
     void FinishSaving();
     // Listens to the desktop's states the quiet rules ask for, and takes what they say now.
     void FollowDesktopQuiet();
-    // The tray menu's own entries and the icon's look follow what comes next,
+    // The tray menu's own entries, the icon's look and its label follow what comes next,
     // when that has changed (a moment drawn, a pause, the desktop's quiet).
     void ShowOutlook();
+    // The next chime beside the icon (for hosts that show labels), as the options say.
+    void ShowIconLabel();
 
     TimerDlgServices m_services;
     ChimeRecord m_record;

@@ -21,6 +21,19 @@ QString PausedUntilText(std::int64_t until, const ILocalTime& localTime) {
     return Translated("Paused until %1").arg(ClockTime(localTime.Breakdown(until)));
 }
 
+QString IconLabelText(const ChimeOutlook& outlook, const ILocalTime& localTime) {
+    if (outlook.pausedUntil != 0) {
+        return Translated("Paused");
+    }
+    if (outlook.quiet != QuietReason::None) {
+        return Translated("Quiet");
+    }
+    if (outlook.nextChime <= 0) {
+        return {};
+    }
+    return ClockTime(localTime.Breakdown(outlook.nextChime));
+}
+
 QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalTime& localTime) {
     if (outlook.pausedUntil != 0) {
         return PausedUntilText(outlook.pausedUntil, localTime);

@@ -25,6 +25,11 @@ struct ChimeOutlook {
 // Clock times in the locale's short format, from `localTime`.
 QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalTime& localTime);
 
+// The few words beside the tray icon, for hosts that show an item's label: the
+// next chime's clock time ("2:47 PM"), "Paused", "Quiet", or nothing while no
+// moment is drawn (outside the period, switched off, an invalid setting).
+QString IconLabelText(const ChimeOutlook& outlook, const ILocalTime& localTime);
+
 // "Paused until 3:30 PM": the pause's end on the local clock, in the locale's short format.
 QString PausedUntilText(std::int64_t until, const ILocalTime& localTime);
 

@@ -35,6 +35,7 @@ OptionsDialog::OptionsDialog(const ChimeOptions& options, SoundChoiceList sounds
     layout->addWidget(MakeDaysGroup());
     layout->addWidget(MakeQuietGroup());
     layout->addWidget(MakeRecordGroup());
+    layout->addWidget(MakeTrayIconGroup());
     layout->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -175,6 +176,20 @@ QWidget* OptionsDialog::MakeRecordGroup() {
     return group;
 }
 
+QWidget* OptionsDialog::MakeTrayIconGroup() {
+    auto* group = new QGroupBox(tr("Tray Icon"), this);
+    auto* column = new QVBoxLayout(group);
+    // Shown where the tray host draws an item's label (GNOME's top bar).
+    m_nextChimeBesideIcon = new QCheckBox(tr("Show the next chime &beside the icon"), group);
+    column->addWidget(m_nextChimeBesideIcon);
+    connect(m_nextChimeBesideIcon, &QCheckBox::toggled, this, [this](bool checked) {
+        ChimeOptions options = m_options;
+        options.nextChimeBesideIcon = checked;
+        Change(options);
+    });
+    return group;
+}
+
 void OptionsDialog::OfferCurrentSound() {
     auto* list = m_options.soundSource == SoundSource::ThemeSound ? &m_sounds.themeSounds
                  : m_options.soundSource == SoundSource::OwnBell  ? &m_sounds.ownBells
@@ -227,6 +242,7 @@ void OptionsDialog::ShowOptions() {
     m_quietInDoNotDisturb->setChecked(m_options.quietInDoNotDisturb);
     m_quietInFullScreen->setChecked(m_options.quietInFullScreen);
     m_keepRecord->setChecked(m_options.keepRecord);
+    m_nextChimeBesideIcon->setChecked(m_options.nextChimeBesideIcon);
     m_showing = wasShowing;
 }
 

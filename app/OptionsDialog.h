@@ -67,6 +67,7 @@ private:
     QWidget* MakeDaysGroup();
     QWidget* MakeQuietGroup();
     QWidget* MakeRecordGroup();
+    QWidget* MakeTrayIconGroup();
     // Adds the theme sound or own bell the options name when the list lacks it
     // (a theme changed since), so that showing it does not change it.
     void OfferCurrentSound();
@@ -93,6 +94,7 @@ private:
     QCheckBox* m_quietInDoNotDisturb = nullptr;
     QCheckBox* m_quietInFullScreen = nullptr;
     QCheckBox* m_keepRecord = nullptr;
+    QCheckBox* m_nextChimeBesideIcon = nullptr;
 };
 
 }  // namespace velmora

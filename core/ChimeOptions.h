@@ -20,7 +20,8 @@ constexpr bool ChimesOn(WeekDays days, int weekday) {
 
 // The options beyond the ten settings: how the chime sounds, on which days it
 // comes, when the desktop's quiet holds it back, whether chimes are recorded,
-// and a pause that outlives the program. The defaults leave the timer as it is
+// a pause that outlives the program, and the next chime shown beside the
+// tray icon. The defaults leave the timer as it is
 // without options, apart from the two quiet rules that are on.
 struct ChimeOptions {
     SoundSource soundSource = SoundSource::SettingsFolder;
@@ -31,6 +32,7 @@ struct ChimeOptions {
     bool quietInDoNotDisturb = true;
     bool quietInFullScreen = false;
     bool keepRecord = true;
+    bool nextChimeBesideIcon = true;  // the next chime's clock time as a label beside the tray icon
     std::int64_t pausedUntil = 0;  // seconds since 1970 UTC; 0: not paused
 
     friend bool operator==(const ChimeOptions&, const ChimeOptions&) = default;

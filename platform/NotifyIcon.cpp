@@ -81,6 +81,8 @@ void NotifyIcon::SetToolTip(const QString& text) {
     }
 }
 
+void NotifyIcon::SetLabel(const QString& label) { m_label = label; }
+
 void NotifyIcon::SetHidden(bool hidden) {
     m_hidden = hidden;
     if (m_trayIcon && hidden) {

@@ -48,6 +48,8 @@ public:
     void Refresh();
     // Takes the icon off the desktop for good.
     void Remove();
+    // The few words beside the icon, where the host shows an item's label.
+    void SetLabel(const QString& label);
     // The menu a StatusNotifierItem host draws, default marked; kept for an
     // icon that reaches a host later.
     void SetMenu(const TrayMenu& menu);
@@ -94,6 +96,7 @@ private:
     std::optional<QtBalloon> m_waitingBalloon;
     QIcon m_image;
     QString m_tip;
+    QString m_label;
     QString m_pushedTip;
     bool m_hidden = false;
     bool m_removed = false;

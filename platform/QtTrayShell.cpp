@@ -137,6 +137,7 @@ bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
         connect(m_icon.get(), &NotifyIcon::mouseMessage, this, &QtTrayShell::OnIconMouse);
         connect(m_icon.get(), &NotifyIcon::exportedMenuAboutToShow, this, &QtTrayShell::OnExportedMenuAboutToShow);
         connect(m_icon.get(), &NotifyIcon::exportedCommand, this, &QtTrayShell::PostCommand);
+        m_icon->SetLabel(m_label);
     }
     ApplyFields(record, adding);
     m_icon->Refresh();
@@ -284,6 +285,13 @@ void QtTrayShell::Deliver(std::function<void(ITrayEvents&)> call) {
 }
 
 // ---- The menu and its commands
+
+void QtTrayShell::SetIconLabel(std::string_view label) {
+    m_label = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    if (m_icon) {
+        m_icon->SetLabel(m_label);
+    }
+}
 
 void QtTrayShell::SetHostMenu(const TrayMenu& menu) {
     if (m_icon) {

@@ -62,6 +62,7 @@ public:
     bool DeleteNotifyIcon(const NotifyIconData& record) override;
     bool TrayIconShown() override;
     void AskTrayIconShown(std::function<void(bool)> answer) override;
+    void SetIconLabel(std::string_view label) override;
     void SetHostMenu(const TrayMenu& menu) override;
     void PopUpMenu(const TrayMenu& menu) override;
     void PostCommand(unsigned command) override;
@@ -100,6 +101,7 @@ private:
     ITrayEvents* m_events = nullptr;
     std::unique_ptr<NotifyIcon> m_icon;
     std::vector<QIcon> m_images;  // IconHandle n is m_images[n - 1]
+    QString m_label;              // beside the icon, for an icon made later too
     QPointer<QWidget> m_mainWindow;
     int m_popupDepth = 0;
     // The last popup menu, kept until the next one: Qt's Wayland client may

@@ -116,6 +116,7 @@ bool LoadOptions(const CIniStore& store, ChimeOptions& options) {
     readFlag("quiet_in_do_not_disturb", options.quietInDoNotDisturb);
     readFlag("quiet_in_full_screen", options.quietInFullScreen);
     readFlag("keep_record", options.keepRecord);
+    readFlag("next_chime_beside_icon", options.nextChimeBesideIcon);
     if (const auto until = read("paused_until")) {
         std::int64_t seconds = 0;
         if (ReadNumber(*until, seconds) && seconds > 0) {
@@ -143,6 +144,7 @@ std::vector<OptionText> OptionTexts(const ChimeOptions& options) {
         {"quiet_in_full_screen", flag(options.quietInFullScreen)},
         {"keep_record", flag(options.keepRecord)},
         {"paused_until", std::to_string(options.pausedUntil)},
+        {"next_chime_beside_icon", flag(options.nextChimeBesideIcon)},
     };
 }
 

@@ -8,7 +8,8 @@
 namespace velmora {
 
 // The options' keys in the settings section, after the ten settings: how the
-// chime sounds, its days, the quiet rules, the record and a pause. The
+// chime sounds, its days, the quiet rules, the record, a pause and the label
+// beside the tray icon. The
 // program as it was before options ignores them; a file without them loads
 // the defaults.
 //
@@ -16,6 +17,7 @@ namespace velmora {
 //   chime_days=sun,mon,tue,wed,thu,fri,sat         (an empty value: no day)
 //   quiet_when_locked=1  quiet_in_do_not_disturb=1  quiet_in_full_screen=0
 //   keep_record=1        paused_until=<seconds since 1970 UTC, 0 when not paused>
+//   next_chime_beside_icon=1
 
 // Reads the options, each missing or unreadable key with its default. True when
 // the file holds at least one option key.

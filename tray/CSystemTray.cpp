@@ -109,6 +109,14 @@ int CSystemTray::SetIcon(IconHandle icon) {
     return AsResult(m_shell.ModifyNotifyIcon(m_nid));
 }
 
+void CSystemTray::SetIconLabel(std::string_view text) {
+    if (text == m_iconLabel) {
+        return;
+    }
+    m_iconLabel = text;
+    m_shell.SetIconLabel(m_iconLabel);
+}
+
 void CSystemTray::FillBalloon(std::string_view text, std::optional<std::string_view> title,
                               std::uint32_t kind, unsigned seconds) {
     CopyBounded(m_nid.szInfo, text, kMaxInfoBytes);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     // a re-add after a tray host restart shows this image. 0 when icons are
     // unavailable; 1 while the icon does not count as present; else the shell's answer.
     int SetIcon(IconHandle icon);
+    // Replaces the words beside the icon, where the host shows them; an empty
+    // text shows none. Equal words send nothing.
+    void SetIconLabel(std::string_view text);
+    const std::string& IconLabel() const { return m_iconLabel; }
     // Shows a balloon. 0 when balloons are unavailable; else the shell's answer.
     int PopupBalloon(std::string_view text, std::optional<std::string_view> title,
                      std::uint32_t kind, unsigned seconds);
@@ -144,6 +149,7 @@ private:
     int m_bDefaultByPosition = 1;
     unsigned m_uAddFlags = 0;
     std::vector<TrayMenuItem> m_extraItems;
+    std::string m_iconLabel;
 
     int m_tooltipCapacity = 64;
 };

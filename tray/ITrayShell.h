@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "tray/AppBarPosition.h"
 #include "tray/ITrayEvents.h"
@@ -60,6 +61,11 @@ public:
     // later turn of the event loop; a desktop that does not answer in good time
     // counts as showing no icon. A RestoreWindow drops answers still awaited.
     virtual void AskTrayIconShown(std::function<void(bool shown)> answer) = 0;
+
+    // The few words a host may show beside the icon (the next chime, say); empty
+    // for none. Kept for an icon that reaches a host later. Hosts that show no
+    // labels ignore it.
+    virtual void SetIconLabel(std::string_view label) = 0;
 
     // ---- The menu and its commands
 

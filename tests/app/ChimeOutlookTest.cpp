@@ -48,5 +48,27 @@ TEST(ChimeOutlook, SaysWhatComesNextInTheLocalesClockFormat) {
     QLocale::setDefault(before);
 }
 
+// Beside the icon only the clock time, or a word for why there is none to wait for.
+TEST(ChimeOutlook, TheIconsLabelIsTheNextChimesClockTime) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const ShiftedLocalTime local;
+    const struct {
+        ChimeOutlook outlook;
+        const char* label;
+    } cases[]{
+        {{kNoonLocal + 2 * 3600 + 47 * 60, 0, QuietReason::None}, "14:47"},
+        {{kNoonLocal + 20 * 3600 + 30 * 60, 0, QuietReason::None}, "08:30"},
+        {{kNoonLocal + 600, kNoonLocal + 3600, QuietReason::None}, "Paused"},
+        {{kNoonLocal + 600, 0, QuietReason::ScreenLocked}, "Quiet"},
+        {{STATUS_WAITING_FOR_PERIOD, 0, QuietReason::None}, ""},
+        {{STATUS_INVALID_INTERVAL, 0, QuietReason::None}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IconLabelText(c.outlook, local).toStdString(), c.label);
+    }
+    QLocale::setDefault(before);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -88,6 +88,7 @@ public:
     bool trayIconShown = true;  // a tray host shows the icon
     bool answersLater = false;
     int hostMenus = 0;  // menus handed to a host that draws them
+    std::vector<std::string> iconLabels;  // the words beside the icon, as set
 
     // The tooltip last set, "" before any.
     std::string Tip() const {
@@ -137,6 +138,7 @@ public:
     }
     void Listen(ITrayEvents*) override {}
     void SetHostMenu(const TrayMenu&) override { ++hostMenus; }
+    void SetIconLabel(std::string_view label) override { iconLabels.emplace_back(label); }
     void PopUpMenu(const TrayMenu&) override {}
     void PostCommand(unsigned) override {}
     bool TrayIconShown() override { return trayIconShown; }

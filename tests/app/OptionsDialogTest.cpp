@@ -143,6 +143,9 @@ TEST_F(OptionsDialogTest, EachEditHandsOverAllOptionsAtOnce) {
         {"keep a record", {},
          [](QWidget& d) { Control<QCheckBox>(d, "Keep a record of chimes (chimes.csv)").click(); },
          [](ChimeOptions& o) { o.keepRecord = false; }},
+        {"the next chime beside the icon", {},
+         [](QWidget& d) { Control<QCheckBox>(d, "Show the next chime beside the icon").click(); },
+         [](ChimeOptions& o) { o.nextChimeBesideIcon = false; }},
         {"a theme sound", {}, [](QWidget& d) { ChooseItem(Control<QComboBox>(d, "Sound"), "Desktop sound: Complete"); },
          [](ChimeOptions& o) {
              o.soundSource = SoundSource::ThemeSound;
@@ -427,8 +430,8 @@ TEST_F(OptionsDialogTest, EveryControlHasItsOwnAccessibleName) {
         EXPECT_TRUE(names.insert(name).second) << "two controls are called " << name.toStdString();
     }
     // Sound, Play, volume slider and box, seven days, three quiet rules, the
-    // record's box and button, Close.
-    EXPECT_EQ(controls, 17);
+    // record's box and button, the label beside the icon, Close.
+    EXPECT_EQ(controls, 18);
 }
 
 }  // namespace

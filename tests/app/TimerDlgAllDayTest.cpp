@@ -122,6 +122,36 @@ TEST_F(TimerDlgAllDay, TheTrayMenuChangesOnlyWhenTheMomentOrTheStateDoes) {
     EXPECT_NE(rig.dialog->Tray().ExtraMenuItems(), before);
 }
 
+// Beside the icon: the next chime's clock time, handed over only when it
+// changes; "Paused" while paused; nothing while no moment is drawn or when
+// the options say no.
+TEST_F(TimerDlgAllDay, TheIconsLabelNamesTheNextChimeAndChangesOnlyWithIt) {
+    DialogRig rig(At(12, 0), EveryMinute({}, 5));
+    rig.dialog->Start();
+    EXPECT_EQ(Plain(rig.dialog->Tray().IconLabel()), "12:05 PM");
+    const std::size_t handedOver = rig.shell.iconLabels.size();
+    Run(rig, 200);
+    EXPECT_EQ(rig.shell.iconLabels.size(), handedOver);
+    Run(rig, 200);
+    EXPECT_EQ(Plain(rig.dialog->Tray().IconLabel()), "12:10 PM");
+
+    rig.dialog->OnTrayCommand(res::ID_PAUSE_15);
+    EXPECT_EQ(rig.dialog->Tray().IconLabel(), "Paused");
+    rig.dialog->OnTrayCommand(res::ID_RESUME);
+    ChimeOptions options = rig.dialog->m_options;
+    options.nextChimeBesideIcon = false;
+    rig.dialog->ApplyOptions(options);
+    EXPECT_EQ(rig.dialog->Tray().IconLabel(), "");
+    EXPECT_EQ(rig.Saved("next_chime_beside_icon"), "0");
+    options.nextChimeBesideIcon = true;
+    rig.dialog->ApplyOptions(options);
+    EXPECT_FALSE(rig.dialog->Tray().IconLabel().empty());
+
+    rig.Edit(res::IDC_MIN_MINUTES).setText(QStringLiteral("9"));  // longer than the longest: no moment
+    EXPECT_EQ(rig.Countdown().toStdString(), "INVALID INTERVAL");
+    EXPECT_EQ(rig.dialog->Tray().IconLabel(), "");
+}
+
 // A pause saved by an earlier run holds; Until the next period ends at its start.
 TEST_F(TimerDlgAllDay, APauseOutlivesTheProgramAndMayLastUntilTheNextPeriod) {
     DialogRig rig(At(12, 0), EveryMinute({"paused_until=" + std::to_string(At(13, 0))}));

@@ -49,6 +49,7 @@ FOCUSABLE = [
     ("Quiet while a full-screen window has the focus", {Atspi.Role.CHECK_BOX}, None),
     ("Keep a record of chimes (chimes.csv)", {Atspi.Role.CHECK_BOX}, None),
     ("Open Chime Record", {Atspi.Role.PUSH_BUTTON}, None),
+    ("Show the next chime beside the icon", {Atspi.Role.CHECK_BOX}, None),
     ("Close", {Atspi.Role.PUSH_BUTTON}, None),
 ]
 
@@ -59,6 +60,7 @@ TOGGLES = [
     ("Quiet while the screen is locked", "quiet_when_locked", "1", "0"),
     ("Quiet while the desktop is in do not disturb", "quiet_in_do_not_disturb", "1", "0"),
     ("Keep a record of chimes (chimes.csv)", "keep_record", "1", "0"),
+    ("Show the next chime beside the icon", "next_chime_beside_icon", "1", "0"),
     ("Saturday", "chime_days", "sun,mon,tue,wed,thu,fri,sat", "sun,mon,tue,wed,thu,fri"),
 ]
 
@@ -84,6 +86,7 @@ quiet_in_do_not_disturb=1
 quiet_in_full_screen=0
 keep_record=1
 paused_until=0
+next_chime_beside_icon=1
 """
 
 
@@ -218,10 +221,11 @@ class OptionsWindowForScreenReaders(ProgramOnAtSpi):
         groups = [c for c in descendants(self.options)
                   if c.get_role() in {Atspi.Role.PANEL, Atspi.Role.GROUPING, Atspi.Role.FILLER}
                   and c.get_name()]
-        self.assertEqual([g.get_name() for g in groups], ["Sound", "Days", "Quiet", "Record"])
+        self.assertEqual([g.get_name() for g in groups], ["Sound", "Days", "Quiet", "Record", "Tray Icon"])
         for group, members in [("Sound", ["Sound", "Play", "Volume", "Volume in percent"]), ("Days", DAYS),
                                ("Quiet", [name for name, _, _ in FOCUSABLE if name.startswith("Quiet ")]),
-                               ("Record", ["Keep a record of chimes (chimes.csv)", "Open Chime Record"])]:
+                               ("Record", ["Keep a record of chimes (chimes.csv)", "Open Chime Record"]),
+                               ("Tray Icon", ["Show the next chime beside the icon"])]:
             with self.subTest(group=group):
                 held = [c.get_name() for c in descendants(groups[[g.get_name() for g in groups].index(group)])
                         if focusable(c)]

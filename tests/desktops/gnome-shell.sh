@@ -200,6 +200,37 @@ if [ "$appindicator" = on ]; then
   fi
   pick Maximize
   check_within 5 "the menu's Maximize brings the window back" shell_says windowState shown
+  if [ "$session" = wayland ]; then
+    # Under Wayland the shell puts a window in front only with an activation
+    # token from the click that asked for it. The window either went into the
+    # tray (the menu's Minimize: the program maps it afresh) or was minimised by
+    # the shell (the title bar's button: the program is not told, and only the
+    # token brings it out of the dock); every round trip must bring it to the front.
+    round_trips() {
+      local hide=$1 back=$2 round
+      came_back=0
+      for round in $(seq 20); do
+        case "$hide" in
+          tray) pick Minimize; wait_until "the window to go into the tray" 5 shell_says windowState gone ;;
+          shell) shell_do minimizeWindow; wait_until "the window in the dock" 5 shell_says windowState minimized ;;
+        esac || continue
+        case "$back" in
+          menu) pick Maximize ;;
+          icon) shell_do doubleClickIcon ;;
+        esac
+        if wait_until "the window in front" 5 shell_says windowFocused; then came_back=$((came_back + 1)); fi
+      done
+    }
+    round_trips tray menu
+    check "the menu's Minimize, then its Maximize: the window is in front, 20 times out of 20 (got $came_back)" \
+      test "$came_back" = 20
+    round_trips shell menu
+    check "the title bar's minimise, then the menu's Maximize: the window is in front, 20 times out of 20 (got $came_back)" \
+      test "$came_back" = 20
+    round_trips tray icon
+    check "the menu's Minimize, then a double click on the icon: the window is in front, 20 times out of 20 (got $came_back)" \
+      test "$came_back" = 20
+  fi
 
   pick Disable
   check_within 5 "the menu's Disable switches the chime sound on (saved in settings.ini)" \

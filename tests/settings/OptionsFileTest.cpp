@@ -26,6 +26,7 @@ ChimeOptions Changed() {
     options.quietInFullScreen = true;
     options.keepRecord = false;
     options.pausedUntil = 1781539200;
+    options.nextChimeBesideIcon = false;
     return options;
 }
 
@@ -41,7 +42,7 @@ TEST_F(OptionsFileTest, OptionsFollowTheTenSettingsAndLoadBack) {
               "start_min=00\r\nend_hour=6\r\nend_min=00\r\nstart_pm_check=0\r\nend_pm_check=1\r\n"
               "sound_source=own_bell\r\nsound_name=soft-bell\r\nvolume=35\r\nchime_days=mon,tue,wed,thu,fri\r\n"
               "quiet_when_locked=0\r\nquiet_in_do_not_disturb=0\r\nquiet_in_full_screen=1\r\nkeep_record=0\r\n"
-              "paused_until=1781539200\r\n");
+              "paused_until=1781539200\r\nnext_chime_beside_icon=0\r\n");
     ChimeOptions loaded;
     EXPECT_TRUE(LoadOptions(m_store, loaded));
     EXPECT_EQ(loaded, options);

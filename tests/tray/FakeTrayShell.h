@@ -37,6 +37,7 @@ public:
     std::vector<std::string> log;
     std::vector<TrayMenu> shownMenus;
     std::vector<TrayMenu> announcedMenus;  // SetHostMenu, kept out of the log
+    std::vector<std::string> iconLabels;   // SetIconLabel, kept out of the log
     std::vector<unsigned> commands;        // posted to the main window
     ITrayEvents* events = nullptr;
     std::vector<std::function<void(bool)>> pendingAnswers;
@@ -79,6 +80,7 @@ public:
         }
     }
     void SetHostMenu(const TrayMenu& menu) override { announcedMenus.push_back(menu); }
+    void SetIconLabel(std::string_view label) override { iconLabels.emplace_back(label); }
     void PopUpMenu(const TrayMenu& menu) override {
         log.emplace_back("PopUpMenu");
         shownMenus.push_back(menu);

@@ -78,6 +78,15 @@ class TestAccess {
         return button !== null && this._click(button, Clutter.BUTTON_SECONDARY, 1);
     }
 
+    // The text the extension shows beside the icon (the item's label); empty for none.
+    iconLabel() {
+        const button = this._trayButton();
+        if (!button)
+            return '';
+        const label = button._label;
+        return label && label.get_parent() !== null && label.is_mapped() ? label.text : '';
+    }
+
     doubleClickIcon() {
         const button = this._trayButton();
         return button !== null && this._click(button, Clutter.BUTTON_PRIMARY, 2);
@@ -105,6 +114,12 @@ class TestAccess {
         if (!window)
             return 'gone';
         return window.minimized ? 'minimized' : 'shown';
+    }
+
+    // The window has the keyboard focus: it came to the front, not only onto the screen.
+    windowFocused() {
+        const focused = global.display.get_focus_window();
+        return focused !== null && focused.get_title() === kProgramTitle && !focused.minimized;
     }
 
     inWindowSwitcher() {
