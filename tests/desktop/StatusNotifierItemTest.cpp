@@ -337,14 +337,21 @@ TEST_F(StatusNotifierItemTest, HideDropsTheItemShowBringsItBackAndRegisterReache
     EXPECT_TRUE(WaitFor([&] { return m_probe.Items().isEmpty(); }));
 }
 
-TEST_F(StatusNotifierItemTest, AWatcherThatAnswersLateDoesNotHoldUpShow) {
-    // Longer than Show() and one look at the watcher can take on any machine.
+TEST_F(StatusNotifierItemTest, AWatcherThatAnswersLateHoldsUpNothing) {
+    // Longer than the looks below take on any machine.
     StartWatcher({"--registration-delay", "5000"});
     m_item->Show();
-    // Had Show() waited for the watcher's answer, the watcher would list the
-    // item already (it lists it, then answers).
+    EXPECT_EQ(m_registrations, 0);
+    // Once the name is ours the registration goes out; the item then goes on
+    // answering the host (and the event loop turning) while the watcher
+    // takes its time. Had the item waited for the watcher anywhere, the
+    // watcher would list it (it lists the item, then answers) and registered()
+    // would have come by now.
+    ASSERT_TRUE(WaitFor([&] { return !Service().isEmpty(); }));
+    EXPECT_EQ(m_probe.ItemProperty(Service(), QStringLiteral("Id")).toString(), QStringLiteral("velmora-timer"));
     EXPECT_EQ(m_registrations, 0);
     EXPECT_TRUE(m_probe.Items().isEmpty());
+
     EXPECT_TRUE(WaitFor([&] { return m_registrations == 1; })) << "registered() never came";
     EXPECT_EQ(m_probe.OnlyItem(), Service() + QStringLiteral("/StatusNotifierItem"));
 }
@@ -430,7 +437,7 @@ TEST_F(StatusNotifierItemTest, HostCallsReachTheSignalsInOrderAfterEachCallHasRe
         const size_t at = seen.size();
         seen.push_back(what);
         if (at < pending.size()) {
-            returnedFirst[at] = WaitFor([&] { return pending[at].isFinished(); }) ? 1 : 0;
+            returnedFirst[at] = WaitFor([&] { return pending[at].isFinished(); }) && !pending[at].isError() ? 1 : 0;
         }
     };
     StatusNotifierItem* item = m_item.get();
