@@ -73,9 +73,8 @@ void StatusNotifierItem::Show() {
 }
 
 void StatusNotifierItem::RequestName() {
-    m_requestedName = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
-                          .arg(QCoreApplication::applicationPid())
-                          .arg(m_instance);
+    m_requestedName =
+        QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_instance);
     QDBusMessage call = BusCall("RequestName", m_requestedName);
     call << kDoNotQueue;
     WhenAnswered(m_bus.asyncCall(call), [this](const QDBusMessage& reply) { OnNameReply(reply); });

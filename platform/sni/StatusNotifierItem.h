@@ -61,9 +61,9 @@ public:
 Q_SIGNALS:
     // The host's calls, each emitted after the call has returned, in the order
     // the calls came.
-    void activated(int x, int y);             // Activate
-    void secondaryActivated(int x, int y);    // SecondaryActivate, XAyatanaSecondaryActivate (0, 0)
-    void contextMenuRequested(int x, int y);  // ContextMenu
+    void activated(int x, int y);                           // Activate
+    void secondaryActivated(int x, int y);                  // SecondaryActivate, XAyatanaSecondaryActivate (0, 0)
+    void contextMenuRequested(int x, int y);                // ContextMenu
     void scrolled(int delta, Qt::Orientation orientation);  // Scroll
     // ProvideXdgActivationToken(token): a host hands the token before it calls
     // Activate or sends a menu click.
@@ -82,9 +82,9 @@ private:
     QDBusConnection m_bus;
     StatusNotifierItemAdaptor* m_adaptor;  // child object
     bool m_shown = false;
-    int m_instance = 0;        // <n> of the bus name; 0 until first shown
-    QString m_requestedName;   // asked for, answer pending or name taken
-    QString m_serviceName;     // taken
+    int m_instance = 0;           // <n> of the bus name; 0 until first shown
+    QString m_requestedName;      // asked for, answer pending or name taken
+    QString m_serviceName;        // taken
     std::uint64_t m_showing = 0;  // counts Show() and Hide(): answers to an earlier round are stale
 };
 

@@ -18,10 +18,7 @@ void AfterReply(StatusNotifierItem* item, F&& what) {
 }  // namespace
 
 StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item, QString id)
-    : QDBusAbstractAdaptor(item),
-      m_item(item),
-      m_id(std::move(id)),
-      m_menu(QStringLiteral("/NO_DBUSMENU")) {
+    : QDBusAbstractAdaptor(item), m_item(item), m_id(std::move(id)), m_menu(QStringLiteral("/NO_DBUSMENU")) {
     RegisterSniTypes();
 }
 

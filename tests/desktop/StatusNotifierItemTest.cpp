@@ -37,24 +37,37 @@ constexpr auto kItemConnection = "velmora-item-under-test";
 // The item's interface as hosts know it (GNOME's AppIndicator extension,
 // Plasma, Xfce), with the Ayatana additions: D-Bus signatures by name.
 const QMap<QString, QString> kProperties{
-    {"Category", "s"},           {"Id", "s"},
-    {"Title", "s"},              {"Status", "s"},
-    {"WindowId", "i"},           {"IconThemePath", "s"},
-    {"Menu", "o"},               {"ItemIsMenu", "b"},
-    {"IconName", "s"},           {"IconPixmap", "a(iiay)"},
-    {"OverlayIconName", "s"},    {"OverlayIconPixmap", "a(iiay)"},
-    {"AttentionIconName", "s"},  {"AttentionIconPixmap", "a(iiay)"},
-    {"AttentionMovieName", "s"}, {"ToolTip", "(sa(iiay)ss)"},
-    {"XAyatanaLabel", "s"},      {"XAyatanaLabelGuide", "s"},
+    {"Category", "s"},
+    {"Id", "s"},
+    {"Title", "s"},
+    {"Status", "s"},
+    {"WindowId", "i"},
+    {"IconThemePath", "s"},
+    {"Menu", "o"},
+    {"ItemIsMenu", "b"},
+    {"IconName", "s"},
+    {"IconPixmap", "a(iiay)"},
+    {"OverlayIconName", "s"},
+    {"OverlayIconPixmap", "a(iiay)"},
+    {"AttentionIconName", "s"},
+    {"AttentionIconPixmap", "a(iiay)"},
+    {"AttentionMovieName", "s"},
+    {"ToolTip", "(sa(iiay)ss)"},
+    {"XAyatanaLabel", "s"},
+    {"XAyatanaLabelGuide", "s"},
 };
 // Methods by their arguments' signature.
 const QMap<QString, QString> kMethods{
-    {"ContextMenu", "ii"},           {"Activate", "ii"}, {"SecondaryActivate", "ii"},
-    {"XAyatanaSecondaryActivate", "u"}, {"Scroll", "is"},  {"ProvideXdgActivationToken", "s"},
+    {"ContextMenu", "ii"},
+    {"Activate", "ii"},
+    {"SecondaryActivate", "ii"},
+    {"XAyatanaSecondaryActivate", "u"},
+    {"Scroll", "is"},
+    {"ProvideXdgActivationToken", "s"},
 };
 const QMap<QString, QString> kSignals{
-    {"NewTitle", ""},   {"NewIcon", ""},     {"NewAttentionIcon", ""},     {"NewOverlayIcon", ""},
-    {"NewToolTip", ""}, {"NewStatus", "s"},  {"NewMenu", ""},              {"XAyatanaNewLabel", "ss"},
+    {"NewTitle", ""},   {"NewIcon", ""},    {"NewAttentionIcon", ""}, {"NewOverlayIcon", ""},
+    {"NewToolTip", ""}, {"NewStatus", "s"}, {"NewMenu", ""},          {"XAyatanaNewLabel", "ss"},
 };
 
 // A QVariant's D-Bus signature as QtDBus handed it over.
@@ -81,7 +94,9 @@ Introspected ParseIntrospection(const QString& xml) {
     while (!reader.atEnd()) {
         reader.readNext();
         const QStringView tag = reader.name();
-        const auto attr = [&reader](const char* name) { return reader.attributes().value(QLatin1String(name)).toString(); };
+        const auto attr = [&reader](const char* name) {
+            return reader.attributes().value(QLatin1String(name)).toString();
+        };
         if (reader.isStartElement()) {
             if (tag == QLatin1String("interface")) {
                 inItem = attr("name") == QLatin1String(kItemInterface);
@@ -118,8 +133,7 @@ QIcon TwoColourIcon(const QColor& left = kLeft, const QColor& right = kRight) {
 }
 
 QDBusMessage ItemCall(const QString& service, const QString& method, const QVariantList& args) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, kItemPath, QString::fromLatin1(kItemInterface), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, kItemPath, QString::fromLatin1(kItemInterface), method);
     call.setArguments(args);
     return call;
 }
@@ -222,8 +236,8 @@ TEST_P(StatusNotifierItemListing, ShownItemIsRegisteredAndReachableThroughTheLis
 
     ShowRegistered();
     EXPECT_TRUE(m_item->Shown());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^org\\.kde\\.StatusNotifierItem-%1-\\d+$")
-                                       .arg(QCoreApplication::applicationPid()))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^org\\.kde\\.StatusNotifierItem-%1-\\d+$").arg(QCoreApplication::applicationPid()))
                     .match(Service())
                     .hasMatch())
         << Service().toStdString();
@@ -251,9 +265,8 @@ TEST_F(StatusNotifierItemTest, HostReadsEveryPropertyWithItsTypeAndValue) {
     ShowRegistered();
 
     // GetAll, as hosts read an item when it comes (GNOME through a GDBusProxy).
-    QDBusMessage getAll = QDBusMessage::createMethodCall(Service(), kItemPath,
-                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                         QStringLiteral("GetAll"));
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        Service(), kItemPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     getAll << QString::fromLatin1(kItemInterface);
     const QDBusMessage all = SniProbe::Call(getAll);
     ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage) << all.errorMessage().toStdString();
@@ -377,7 +390,8 @@ TEST_F(StatusNotifierItemTest, ChangeSignalsGoOutOnlyForRealChanges) {
         // A new QIcon with the same pictures is the same icon.
         {"NewIcon", [](auto& i) { i.SetIcon(TwoColourIcon()); },
          [](auto& i) { i.SetIcon(TwoColourIcon(kRight, kLeft)); }},
-        {"NewTitle", [](auto& i) { i.SetTitle("Velmora Timer"); }, [](auto& i) { i.SetTitle("Velmora Timer (paused)"); }},
+        {"NewTitle", [](auto& i) { i.SetTitle("Velmora Timer"); },
+         [](auto& i) { i.SetTitle("Velmora Timer (paused)"); }},
         {"NewMenu", [](auto& i) { i.SetMenuPath("/MenuBar"); }, [](auto& i) { i.SetMenuPath("/MenuBar2"); }},
     };
     int fences = 0;
@@ -466,7 +480,8 @@ TEST_F(StatusNotifierItemTest, HostCallsReachTheSignalsInOrderAfterEachCallHasRe
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(returnedFirst, std::vector<int>(calls.size(), 1)) << "a slot ran before its call had returned";
     for (size_t i = 0; i < pending.size(); ++i) {
-        EXPECT_FALSE(pending[i].isError()) << expected[i].toStdString() << ": " << pending[i].error().message().toStdString();
+        EXPECT_FALSE(pending[i].isError())
+            << expected[i].toStdString() << ": " << pending[i].error().message().toStdString();
     }
 }
 
