@@ -108,7 +108,8 @@ Drawn DrawnAs(const HostMenuItem& item) {
     return drawn;
 }
 void PrintTo(const Drawn& drawn, std::ostream* os) {
-    *os << (drawn.kind == Drawn::kSeparator ? "---" : drawn.label.toStdString()) << (drawn.enabled ? "" : " (disabled)");
+    *os << (drawn.kind == Drawn::kSeparator ? "---" : drawn.label.toStdString())
+        << (drawn.enabled ? "" : " (disabled)");
     if (!drawn.children.empty()) {
         *os << " [";
         for (const Drawn& child : drawn.children) {
@@ -132,7 +133,8 @@ TEST_F(DBusMenuExporterTest, TheHostReadsTheWholeMenu) {
         {Drawn::kEntry, kMarker + "Open", true, {}},
         separator,
         {Drawn::kEntry, "Pause until 9:00", false, {}},
-        {Drawn::kSubmenu, "Sound", true, {{Drawn::kEntry, "Chime__1", true, {}}, {Drawn::kEntry, "Chime__2", false, {}}}},
+        {Drawn::kSubmenu, "Sound", true,
+         {{Drawn::kEntry, "Chime__1", true, {}}, {Drawn::kEntry, "Chime__2", false, {}}}},
         separator,
         {Drawn::kEntry, "Quit", true, {}},
     }};
@@ -215,8 +217,9 @@ TEST_F(DBusMenuExporterTest, PartsOfTheMenuAndSomeOfTheProperties) {
     }
 
     // Items by id, as a host fills in the properties of new items.
-    const QDBusMessage group = host.Call("GetGroupProperties", {QVariant::fromValue(QList<int>{open, kNoSuchItem, chimeTwo}),
-                                                                QStringList{"label", "enabled"}});
+    const QDBusMessage group = host.Call(
+        "GetGroupProperties",
+        {QVariant::fromValue(QList<int>{open, kNoSuchItem, chimeTwo}), QStringList{"label", "enabled"}});
     ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
     EXPECT_EQ(group.signature(), "a(ia{sv})");
     const auto items = ReadItemProperties(group.arguments().at(0));
@@ -311,7 +314,8 @@ TEST_F(DBusMenuExporterTest, TheHostHasItsAnswerBeforeTheCommandRuns) {
             answeredWhileOpen = WaitFor([&] { return click->isFinished(); });
         }
     });
-    click = host.Send("Event", {IdOf(kMarker + "Open"), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0U});
+    click = host.Send("Event",
+                      {IdOf(kMarker + "Open"), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0U});
     ASSERT_TRUE(WaitFor([&] { return answeredWhileOpen.has_value(); }));
     EXPECT_TRUE(*answeredWhileOpen);
     EXPECT_EQ(click->reply().type(), QDBusMessage::ReplyMessage);

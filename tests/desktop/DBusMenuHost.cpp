@@ -102,8 +102,8 @@ QDBusMessage DBusMenuHost::Event(int id, const QString& eventId) {
 }
 
 QVariantMap DBusMenuHost::Properties() {
-    QDBusMessage call = QDBusMessage::createMethodCall(m_service, m_path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("GetAll"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_service, m_path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     call << QString::fromLatin1(kInterface);
     QDBusPendingCall pending = m_bus.asyncCall(call, kWaitMs);
     WaitFor([&pending] { return pending.isFinished(); });
