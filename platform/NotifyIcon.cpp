@@ -1,14 +1,15 @@
 #include "platform/NotifyIcon.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
-#include <QMenu>
 
 #include "platform/TrayHostWatcher.h"
 #include "platform/TrayMenuBuilder.h"
+#include "platform/sni/DBusMenuExporter.h"
+#include "platform/sni/StatusNotifierItem.h"
 #include "tray/TrayMenu.h"
 #include "tray/TrayMessages.h"
 
@@ -21,10 +22,6 @@ namespace {
 bool IsXEmbedIconWidget(const QWidget* w) {
     return QLatin1String(w->metaObject()->className()) == QLatin1String("QSystemTrayIconSys");
 }
-int XEmbedIconWidgets() {
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    return static_cast<int>(std::count_if(widgets.begin(), widgets.end(), IsXEmbedIconWidget));
-}
 
 // The widget of our XEmbed icon; null when there is none.
 const QWidget* XEmbedIconWidget() {
@@ -32,6 +29,12 @@ const QWidget* XEmbedIconWidget() {
     const auto it = std::find_if(widgets.begin(), widgets.end(), IsXEmbedIconWidget);
     return it != widgets.end() ? *it : nullptr;
 }
+
+// The item's Id, which hosts may keep their settings for it under, and its title.
+constexpr char kItemId[] = "velmora-timer";
+constexpr char kItemTitle[] = "Velmora Timer";
+// Where the item's menu is exported, on the item's bus connection.
+constexpr char kMenuPath[] = "/MenuBar";
 
 // How long a balloon waits for an XEmbed icon that is being embedded.
 constexpr int kEmbeddingSettleMs = 300;
@@ -72,26 +75,52 @@ void NotifyIcon::SetImage(const QIcon& image) {
     if (m_trayIcon) {
         m_trayIcon->setIcon(m_image);
     }
+    if (m_item) {
+        m_item->SetIcon(m_image);
+    }
 }
 
 void NotifyIcon::SetToolTip(const QString& text) {
     m_tip = text;
-    if (m_trayIcon && !m_tipTimer.isActive()) {
+    if ((m_trayIcon || m_item) && !m_tipTimer.isActive()) {
         m_tipTimer.start();
     }
 }
 
-void NotifyIcon::SetLabel(const QString& label) { m_label = label; }
+void NotifyIcon::SetLabel(const QString& label) {
+    m_label = label;
+    if (m_item) {
+        m_item->SetLabel(m_label, QString());
+    }
+}
+
+bool NotifyIcon::OnHost() const {
+    return m_item ? m_item->Shown() : m_trayIcon != nullptr && m_trayIcon->isVisible();
+}
 
 void NotifyIcon::SetHidden(bool hidden) {
     m_hidden = hidden;
     if (m_trayIcon && hidden) {
         m_trayIcon->hide();
     }
+    if (m_item && hidden) {
+        m_item->Hide();
+    }
 }
 
 void NotifyIcon::Refresh() {
     if (m_removed || m_hidden) {
+        return;
+    }
+    if (m_item) {
+        // Shown again, or told to a watcher that came up since; never twice to
+        // the same watcher (a host may take that for a new item and reset it).
+        if (!m_item->Shown()) {
+            m_item->Show();
+        } else if (m_hosts.WatcherStarts() != m_registeredWatcher) {
+            m_item->Register();
+        }
+        m_registeredWatcher = m_hosts.WatcherStarts();
         return;
     }
     if (!m_trayIcon) {
@@ -105,8 +134,8 @@ void NotifyIcon::Refresh() {
 
 void NotifyIcon::SetMenu(const TrayMenu& menu) {
     m_menu = menu;
-    if (m_exportedMenu) {
-        UpdateExportedMenu(*m_exportedMenu, menu);
+    if (m_menuExporter) {
+        m_menuExporter->SetMenu(menu);
     }
 }
 
@@ -118,7 +147,8 @@ void NotifyIcon::Remove() {
         m_trayIcon->setContextMenu(nullptr);
     }
     m_trayIcon.reset();
-    m_exportedMenu.reset();
+    m_item.reset();
+    m_menuExporter.reset();
 }
 
 void NotifyIcon::Materialize() {
@@ -128,47 +158,67 @@ void NotifyIcon::Materialize() {
         // not while one holds its name without answering us.
         return;
     }
-    // The same test Qt makes; Qt's answer is read off the bus after show().
-    const bool expectSni = m_hosts.StatusNotifierHostPresent();
-    m_trayIcon = std::make_unique<QSystemTrayIcon>(m_image);
-    m_trayIcon->setToolTip(m_tip);
-    m_pushedTip = m_tip;
-    ++m_tooltipPushes;
-    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &NotifyIcon::OnActivated);
-    if (expectSni) {
-        // Set before show() so that the host finds the menu with the item.
-        m_exportedMenu = std::make_unique<QMenu>();
-        if (const std::optional<TrayMenu> menu = m_menu ? m_menu : TrayMenu::Load(m_menuId)) {
-            UpdateExportedMenu(*m_exportedMenu, *menu);
-        }
-        connect(m_exportedMenu.get(), &QMenu::aboutToShow, this, &NotifyIcon::exportedMenuAboutToShow);
-        connect(m_exportedMenu.get(), &QMenu::triggered, this,
-                [this](QAction* action) {
-                    if (const unsigned command = CommandOfAction(action); command != 0) {
-                        Q_EMIT exportedCommand(command);
-                    }
-                });
-        m_trayIcon->setContextMenu(m_exportedMenu.get());
-    }
-    const int xembedWidgets = XEmbedIconWidgets();
-    m_trayIcon->show();
-    m_protocol = expectSni && XEmbedIconWidgets() == xembedWidgets ? Protocol::StatusNotifierItem
-                                                                    : Protocol::XEmbed;
-    if (m_protocol != Protocol::StatusNotifierItem && m_exportedMenu) {
-        // Qt took XEmbed after all: there it would pop this menu up itself.
-        m_trayIcon->setContextMenu(nullptr);
-        m_exportedMenu.reset();
+    if (m_hosts.StatusNotifierHostPresent()) {
+        MaterializeItem();
+    } else {
+        MaterializeQtIcon();
     }
     if (const std::optional<QtBalloon> balloon = std::exchange(m_waitingBalloon, std::nullopt)) {
         ShowQtBalloon(balloon->title, balloon->text, balloon->kind, balloon->timeoutMs);
     }
 }
 
+void NotifyIcon::MaterializeItem() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    m_menuExporter = std::make_unique<DBusMenuExporter>(bus, QString::fromLatin1(kMenuPath));
+    if (const std::optional<TrayMenu> menu = m_menu ? m_menu : TrayMenu::Load(m_menuId)) {
+        m_menuExporter->SetMenu(*menu);
+    }
+    m_menuExporter->Export();
+    connect(m_menuExporter.get(), &DBusMenuExporter::aboutToShow, this, &NotifyIcon::exportedMenuAboutToShow);
+    connect(m_menuExporter.get(), &DBusMenuExporter::commandChosen, this, &NotifyIcon::exportedCommand);
+
+    m_item = std::make_unique<StatusNotifierItem>(bus, QString::fromLatin1(kItemId));
+    m_item->SetTitle(QString::fromLatin1(kItemTitle));
+    m_item->SetIcon(m_image);
+    m_item->SetToolTip(m_tip);
+    m_pushedTip = m_tip;
+    ++m_tooltipPushes;
+    m_item->SetLabel(m_label, QString());
+    // Before Show(): a host takes an item without a menu for one that has none.
+    m_item->SetMenuPath(m_menuExporter->Path());
+    // A host has no double click: its Activate (the user's click, or double
+    // click, on the item) is the deliberate activation. Its ContextMenu asks for
+    // our own menu, where it draws none.
+    connect(m_item.get(), &StatusNotifierItem::activated, this, [this] { Q_EMIT mouseMessage(WM_LBUTTONDBLCLK); });
+    connect(m_item.get(), &StatusNotifierItem::contextMenuRequested, this,
+            [this] { Q_EMIT mouseMessage(WM_RBUTTONUP); });
+    connect(m_item.get(), &StatusNotifierItem::activationTokenProvided, this,
+            &NotifyIcon::activationTokenProvided);
+    m_protocol = Protocol::StatusNotifierItem;
+    m_item->Show();
+    m_registeredWatcher = m_hosts.WatcherStarts();
+}
+
+void NotifyIcon::MaterializeQtIcon() {
+    m_trayIcon = std::make_unique<QSystemTrayIcon>(m_image);
+    m_trayIcon->setToolTip(m_tip);
+    m_pushedTip = m_tip;
+    ++m_tooltipPushes;
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &NotifyIcon::OnActivated);
+    m_trayIcon->show();
+    m_protocol = Protocol::XEmbed;
+}
+
 void NotifyIcon::PushToolTip() {
-    if (!m_trayIcon || m_tip == m_pushedTip) {
+    if ((!m_trayIcon && !m_item) || m_tip == m_pushedTip) {
         return;
     }
-    m_trayIcon->setToolTip(m_tip);
+    if (m_item) {
+        m_item->SetToolTip(m_tip);
+    } else {
+        m_trayIcon->setToolTip(m_tip);
+    }
     m_pushedTip = m_tip;
     ++m_tooltipPushes;
 }
@@ -176,21 +226,14 @@ void NotifyIcon::PushToolTip() {
 void NotifyIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::Context:
-            // Our menu runs its own loop until it closes: a host that asked for it
-            // over D-Bus (ContextMenu) gets its answer first.
+            // Our menu runs its own loop until it closes: the click's own
+            // handling is over first.
             QMetaObject::invokeMethod(this, [this] { Q_EMIT mouseMessage(WM_RBUTTONUP); }, Qt::QueuedConnection);
             break;
         case QSystemTrayIcon::DoubleClick:
             Q_EMIT mouseMessage(WM_LBUTTONDBLCLK);
             break;
-        case QSystemTrayIcon::Trigger:
-            // A StatusNotifierItem host has no double-click: its Activate (the
-            // user's click on the item) is the deliberate activation. On XEmbed
-            // a single click means nothing; the double-click that may follow does.
-            if (m_protocol == Protocol::StatusNotifierItem) {
-                Q_EMIT mouseMessage(WM_LBUTTONDBLCLK);
-            }
-            break;
+        // On XEmbed a single click means nothing; the double click that may follow does.
         default:
             break;
     }

@@ -11,18 +11,19 @@
 
 #include "tray/TrayMenu.h"
 
-class QMenu;
-
 namespace velmora {
 
+class DBusMenuExporter;
+class StatusNotifierItem;
 class TrayHostWatcher;
 
-// One notification icon of ours on the desktop, built on QSystemTrayIcon.
+// One notification icon of ours on the desktop: our own StatusNotifierItem with
+// its exported menu where a StatusNotifierWatcher with a host runs, Qt's
+// QSystemTrayIcon on an XEmbed tray otherwise.
 //
-// Qt picks its tray protocol once per process, when the first QSystemTrayIcon
-// is made: StatusNotifierItem when a watcher with a host runs, XEmbed
-// otherwise. So the QSystemTrayIcon is made only once some tray host runs;
-// until then the icon is held here and appears as soon as one starts.
+// The kind is picked once, when the icon first meets a host; until a tray host
+// runs the icon is held here and appears as soon as one starts. A new watcher
+// later gets the same item registered again.
 //
 // Tooltip changes are coalesced: the newest text reaches the host on the next
 // turn of the event loop, and only when it differs from the last one sent.
@@ -53,6 +54,8 @@ public:
     // The menu a StatusNotifierItem host draws, default marked; kept for an
     // icon that reaches a host later.
     void SetMenu(const TrayMenu& menu);
+    // A host draws the menu itself (StatusNotifierItem): SetMenu is what it shows.
+    bool HostDrawsMenu() const { return m_menuExporter != nullptr; }
 
     // Qt's own balloon beside an XEmbed icon (where no notification server runs).
     // An icon still waiting for its host shows it once it is on an XEmbed tray.
@@ -60,11 +63,9 @@ public:
     bool ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs);
 
     Protocol ProtocolInUse() const { return m_protocol; }
-    bool OnHost() const { return m_trayIcon != nullptr && m_trayIcon->isVisible(); }
+    bool OnHost() const;
     // The icon's screen rectangle when the host tells it; empty otherwise.
     QRect Geometry() const;
-    // The menu that a StatusNotifierItem host draws; null on XEmbed.
-    QMenu* ExportedMenu() const { return m_exportedMenu.get(); }
     // How many tooltip texts reached the tray host so far.
     int ToolTipPushes() const { return m_tooltipPushes; }
 
@@ -77,6 +78,8 @@ Q_SIGNALS:
     void exportedMenuAboutToShow();
     // The user picked a command in the exported menu.
     void exportedCommand(unsigned command);
+    // The host handed over the activation token for the click it is about to tell of.
+    void activationTokenProvided(const QString& token);
 
 private:
     struct QtBalloon {
@@ -86,6 +89,8 @@ private:
         int timeoutMs = 0;
     };
     void Materialize();
+    void MaterializeItem();
+    void MaterializeQtIcon();
     void PushToolTip();
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
@@ -104,8 +109,10 @@ private:
     int m_tooltipPushes = 0;
     QTimer m_tipTimer;
     QTimer m_balloonTimer;  // single shot: a Qt balloon waits for the icon's embedding
-    std::unique_ptr<QSystemTrayIcon> m_trayIcon;
-    std::unique_ptr<QMenu> m_exportedMenu;
+    std::unique_ptr<QSystemTrayIcon> m_trayIcon;  // on XEmbed
+    std::unique_ptr<StatusNotifierItem> m_item;   // on StatusNotifierItem, with its menu:
+    std::unique_ptr<DBusMenuExporter> m_menuExporter;
+    unsigned m_registeredWatcher = 0;  // the watcher (by its start) the item was last registered with
 };
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "platform/NotifyIcon.h"
 #include "platform/PanelGeometry.h"
 #include "platform/TrayMenuBuilder.h"
+#include "platform/WindowActivation.h"
 #include "tray/TrayMessages.h"
 
 namespace velmora {
@@ -137,6 +138,7 @@ bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
         connect(m_icon.get(), &NotifyIcon::mouseMessage, this, &QtTrayShell::OnIconMouse);
         connect(m_icon.get(), &NotifyIcon::exportedMenuAboutToShow, this, &QtTrayShell::OnExportedMenuAboutToShow);
         connect(m_icon.get(), &NotifyIcon::exportedCommand, this, &QtTrayShell::PostCommand);
+        connect(m_icon.get(), &NotifyIcon::activationTokenProvided, &m_activation, &WindowActivation::HoldToken);
         m_icon->SetLabel(m_label);
     }
     ApplyFields(record, adding);
@@ -300,8 +302,8 @@ void QtTrayShell::SetHostMenu(const TrayMenu& menu) {
 }
 
 void QtTrayShell::PopUpMenu(const TrayMenu& menu) {
-    if (m_exporting && m_icon && m_icon->ExportedMenu() != nullptr) {
-        UpdateExportedMenu(*m_icon->ExportedMenu(), menu);
+    if (m_exporting && m_icon && m_icon->HostDrawsMenu()) {
+        m_icon->SetMenu(menu);
         return;
     }
     if (m_mainWindow && m_mainWindow->isVisible()) {
@@ -348,7 +350,13 @@ void QtTrayShell::PopUpMenu(const TrayMenu& menu) {
 
 void QtTrayShell::PostCommand(unsigned command) {
     QMetaObject::invokeMethod(
-        this, [this, command] { Q_EMIT commandPosted(command); }, Qt::QueuedConnection);
+        this,
+        [this, command] {
+            Q_EMIT commandPosted(command);
+            // A token that came with the click and was not used by what it asked for goes.
+            m_activation.DropToken();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- The main window
@@ -373,10 +381,11 @@ void QtTrayShell::RestoreWindow(std::optional<ScreenRect> animateFrom) {
     if (animateFrom) {
         AnimateOutline(ToQRect(*animateFrom), m_mainWindow->frameGeometry());
     }
+    const bool hidden = !m_mainWindow->isVisible();
     m_mainWindow->show();
-    m_mainWindow->raise();
-    // On Wayland the compositor decides; Qt asks through xdg-activation where offered.
-    m_mainWindow->activateWindow();
+    // On Wayland the compositor decides: the activation goes with the token of
+    // the click that asked for it, once the window is on the screen again.
+    m_activation.Activate(*m_mainWindow, hidden);
     m_mainWindow->update();
 }
 

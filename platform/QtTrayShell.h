@@ -10,6 +10,7 @@
 
 #include "platform/DesktopNotifier.h"
 #include "platform/TrayHostWatcher.h"
+#include "platform/WindowActivation.h"
 #include "tray/ITrayShell.h"
 
 class QScreen;
@@ -19,8 +20,8 @@ namespace velmora {
 
 class NotifyIcon;
 
-// The tray's desktop on Linux, with Qt 6 and D-Bus: the icon through
-// QSystemTrayIcon (StatusNotifierItem where a watcher with a host runs, XEmbed
+// The tray's desktop on Linux, with Qt 6 and D-Bus: the icon (our own
+// StatusNotifierItem where a watcher with a host runs, Qt's XEmbed icon
 // otherwise), balloons as freedesktop notifications, our own popup menu or the
 // menu exported to a StatusNotifierItem host, hiding and restoring the main
 // window. Tray hosts are followed by their own notices (TrayHostWatcher).
@@ -51,6 +52,8 @@ public:
     const TrayHostWatcher& Hosts() const { return m_hosts; }
     // Tooltip texts that reached the tray host.
     int ToolTipPushes() const;
+    // Brings the main window to the front, with the token a tray host handed over.
+    WindowActivation& Activation() { return m_activation; }
 
     // ---- ITrayShell
 
@@ -98,6 +101,7 @@ private:
 
     DesktopNotifier m_notifier;
     TrayHostWatcher m_hosts;
+    WindowActivation m_activation;
     ITrayEvents* m_events = nullptr;
     std::unique_ptr<NotifyIcon> m_icon;
     std::vector<QIcon> m_images;  // IconHandle n is m_images[n - 1]

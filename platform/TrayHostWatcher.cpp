@@ -196,6 +196,9 @@ void TrayHostWatcher::OnWatcherOwner(const QString& owner) {
         return;
     }
     m_owner = owner;
+    if (!owner.isEmpty()) {
+        ++m_watcherStarts;
+    }
     if (owner.isEmpty()) {
         m_answeredOwner.clear();
         m_answer = {};

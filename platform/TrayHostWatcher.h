@@ -51,6 +51,10 @@ public:
     bool HostMayShowIcon() const {
         return XEmbedManagerPresent() || StatusNotifierHostPresent() || StatusNotifierWatcherPending();
     }
+    // How many times a StatusNotifierWatcher took its bus name so far (a new
+    // one, or the same process again, as GNOME Shell does after its lock
+    // screen): each knows nothing of the items registered before.
+    unsigned WatcherStarts() const { return m_watcherStarts; }
     // The watcher's last answer listed an item of this process.
     bool OwnItemRegistered() const { return m_answer.ownItemListed; }
 
@@ -87,6 +91,7 @@ private:
     XEmbedTraySelection m_xembed;
     bool m_ownerKnown = false;   // the bus has told who owns the watcher's name
     QString m_owner;             // the watcher's unique name; empty when none runs
+    unsigned m_watcherStarts = 0;
     QString m_answeredOwner;     // whose answer m_answer is
     WatcherAnswer m_answer;
     bool m_refreshing = false;

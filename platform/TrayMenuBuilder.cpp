@@ -32,55 +32,6 @@ void AddItems(QMenu& menu, const std::vector<TrayMenuItem>& items) {
     }
 }
 
-// The actions have the items' shape: separators, commands and submenus in the
-// same places, with the same command ids, all the way down.
-bool SameShape(const QList<QAction*>& actions, const std::vector<TrayMenuItem>& items) {
-    if (actions.size() != qsizetype(items.size())) {
-        return false;
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const QAction* action = actions[qsizetype(i)];
-        const TrayMenuItem& item = items[i];
-        if (action->isSeparator() != item.IsSeparator()) {
-            return false;
-        }
-        if (item.IsSeparator()) {
-            continue;
-        }
-        const QMenu* submenu = action->menu<QMenu*>();
-        if ((submenu != nullptr) != !item.submenu.empty()) {
-            return false;
-        }
-        if (submenu != nullptr ? !SameShape(submenu->actions(), item.submenu) : action->data().toUInt() != item.id) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Texts and enabled states of actions that have the items' shape; only what
-// differs is set, so that a host hears of real changes only.
-void UpdateTexts(const QList<QAction*>& actions, const std::vector<TrayMenuItem>& items,
-                 std::optional<std::size_t> defaultPosition) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const TrayMenuItem& item = items[i];
-        if (item.IsSeparator()) {
-            continue;
-        }
-        QAction* action = actions[qsizetype(i)];
-        const QString label = defaultPosition == i ? QString::fromUtf8(kExportedDefaultMarker) + Label(item)
-                                                   : Label(item);
-        if (action->text() != label) {
-            action->setText(label);
-        }
-        if (action->isEnabled() != item.enabled) {
-            action->setEnabled(item.enabled);
-        }
-        if (QMenu* submenu = action->menu<QMenu*>()) {
-            UpdateTexts(submenu->actions(), item.submenu, std::nullopt);
-        }
-    }
-}
 }  // namespace
 
 std::unique_ptr<QMenu> BuildPopupMenu(const TrayMenu& menu) {
@@ -94,21 +45,6 @@ std::unique_ptr<QMenu> BuildPopupMenu(const TrayMenu& menu) {
         popup->setDefaultAction(action);
     }
     return popup;
-}
-
-void UpdateExportedMenu(QMenu& exported, const TrayMenu& menu) {
-    if (!SameShape(exported.actions(), menu.items)) {
-        // clear() drops the actions but not the submenus, which own their own
-        // actions: they go separately (later, as a host may be reading them).
-        for (QAction* action : exported.actions()) {
-            if (QMenu* submenu = action->menu<QMenu*>(); submenu != nullptr && submenu->parent() == &exported) {
-                submenu->deleteLater();
-            }
-        }
-        exported.clear();
-        AddItems(exported, menu.items);
-    }
-    UpdateTexts(exported.actions(), menu.items, menu.defaultPosition);
 }
 
 unsigned CommandOfAction(const QAction* action) {

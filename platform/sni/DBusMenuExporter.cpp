@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/TrayMenuBuilder.h"
 #include "platform/sni/DBusMenuAdaptor.h"
 #include "platform/sni/DBusMenuTypes.h"
 

@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// The marker put before the default item's label in the menu that the tray
+// host draws itself (an exported menu has no way to ask for bold text).
+inline constexpr char kExportedDefaultMarker[] = "\u2022 ";
+
 class DBusMenuAdaptor;
 
 // A TrayMenu on the bus as com.canonical.dbusmenu, the menu a tray host reads

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/TrayMenuBuilder.h"
 #include "platform/sni/DBusMenuExporter.h"
 #include "platform/sni/DBusMenuTypes.h"
 #include "tests/desktop/DBusMenuHost.h"

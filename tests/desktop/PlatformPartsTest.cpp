@@ -143,28 +143,6 @@ TEST_F(OffscreenQt, PopupMenuHasTheItemsInOrderWithTheDefaultBold) {
     }
 }
 
-TEST_F(OffscreenQt, ExportedMenuKeepsItsActionsAndMovesTheMarker) {
-    QMenu exported;
-    auto menu = TrayMenu::Load(res::IDR_TRAY_MENU);
-    ASSERT_TRUE(menu.has_value());
-    menu->SetDefaultItem(0, true);
-    UpdateExportedMenu(exported, *menu);
-    const QList<QAction*> first = exported.actions();
-    const QString marker = QString::fromUtf8(kExportedDefaultMarker);
-    EXPECT_EQ(Labels(exported), (QStringList{marker + "Minimize", "Maximize", "-", "Disable", "-", "Exit"}));
-
-    menu->SetDefaultItem(res::ID_MAXIMIZE, false);
-    UpdateExportedMenu(exported, *menu);
-    EXPECT_EQ(Labels(exported), (QStringList{"Minimize", marker + "Maximize", "-", "Disable", "-", "Exit"}));
-    EXPECT_EQ(exported.actions(), first) << "the host's item ids must stay valid";
-
-    TrayMenu other;
-    other.items = {{7, "Seven"}};
-    UpdateExportedMenu(exported, other);
-    EXPECT_EQ(Labels(exported), QStringList{"Seven"});
-    EXPECT_EQ(CommandOfAction(exported.actions().first()), 7U);
-}
-
 // The tray menu with the program's entries after the six: a line of
 // information, Pause with its submenu (Resume while paused), Options.
 TrayMenu MenuWithProgramEntries(const std::string& info, bool paused) {
@@ -197,16 +175,12 @@ QAction* ActionLabelled(const QMenu& menu, const QString& label) {
     return nullptr;
 }
 
-TEST_F(OffscreenQt, ProgramEntriesFollowWithTheirSubmenuAndDisabledLineInBothMenus) {
+TEST_F(OffscreenQt, ProgramEntriesFollowWithTheirSubmenuAndDisabledLine) {
     const TrayMenu menu = MenuWithProgramEntries("Next chime at 2:47 PM", false);
-    QMenu exported;
-    UpdateExportedMenu(exported, menu);
     const std::unique_ptr<QMenu> popup = BuildPopupMenu(menu);
-    for (QMenu* root : {popup.get(), &exported}) {
-        SCOPED_TRACE(root == &exported ? "exported" : "popup");
-        QStringList labels = Labels(*root);
-        labels[0].remove(QString::fromUtf8(kExportedDefaultMarker));
-        EXPECT_EQ(labels, kSixAndProgramEntries);
+    {
+        QMenu* root = popup.get();
+        EXPECT_EQ(Labels(*root), kSixAndProgramEntries);
 
         const QAction* info = ActionLabelled(*root, "Next chime at 2:47 PM");
         ASSERT_NE(info, nullptr);
@@ -231,50 +205,6 @@ TEST_F(OffscreenQt, ProgramEntriesFollowWithTheirSubmenuAndDisabledLineInBothMen
         ActionLabelled(*root, "Options...")->trigger();
         EXPECT_EQ(picked, (std::vector<unsigned>{res::ID_PAUSE_60, res::ID_OPTIONS}));
     }
-}
-
-TEST_F(OffscreenQt, ExportedMenuKeepsItsActionsUntilItsShapeChanges) {
-    QMenu exported;
-    UpdateExportedMenu(exported, MenuWithProgramEntries("Next chime at 2:47 PM", false));
-    const auto allActions = [&] {
-        QList<QAction*> all = exported.actions();
-        for (QAction* action : exported.actions()) {
-            if (QMenu* submenu = action->menu<QMenu*>()) {
-                all += submenu->actions();
-            }
-        }
-        return all;
-    };
-    const QList<QAction*> first = allActions();
-
-    // Only texts and enabled states change: the same actions carry them.
-    TrayMenu changed = MenuWithProgramEntries("Next chime at 3:05 PM", false);
-    changed.items[8].submenu[3].text = "Until tomorrow";
-    changed.items[8].submenu[0].enabled = false;
-    changed.items[7].enabled = true;
-    UpdateExportedMenu(exported, changed);
-    EXPECT_EQ(allActions(), first) << "the host's item ids must stay valid";
-    EXPECT_EQ(ActionLabelled(exported, "Next chime at 3:05 PM"), first[7]);
-    EXPECT_TRUE(first[7]->isEnabled());
-    QMenu* submenu = ActionLabelled(exported, "Pause")->menu<QMenu*>();
-    EXPECT_EQ(Labels(*submenu), (QStringList{"15 minutes", "1 hour", "-", "Until tomorrow"}));
-    EXPECT_FALSE(submenu->actions()[0]->isEnabled());
-
-    // Paused: Resume takes the submenu's place, and the menu is built anew.
-    const QPointer<QMenu> oldSubmenu = submenu;
-    UpdateExportedMenu(exported, MenuWithProgramEntries("Paused until 4:00 PM", true));
-    QStringList labels = Labels(exported);
-    EXPECT_EQ(labels.mid(6), (QStringList{"-", "Paused until 4:00 PM", "Resume", "Options..."}));
-    EXPECT_EQ(CommandOfAction(exported.actions()[8]), res::ID_RESUME);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(oldSubmenu.isNull()) << "the old submenu went with its entry";
-
-    // And back: a submenu again, whose command ids are the new ones.
-    UpdateExportedMenu(exported, MenuWithProgramEntries("Next chime at 5:00 PM", false));
-    QMenu* again = ActionLabelled(exported, "Pause")->menu<QMenu*>();
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(CommandOfAction(again->actions()[1]), res::ID_PAUSE_60);
-    EXPECT_EQ(exported.findChildren<QMenu*>().size(), 1) << "no submenu left behind";
 }
 
 TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {

@@ -132,6 +132,14 @@ bool SniProbe::Activate(const QString& item) {
     return Call(call).type() == QDBusMessage::ReplyMessage;
 }
 
+bool SniProbe::ProvideActivationToken(const QString& item, const QString& token) {
+    QDBusMessage call = QDBusMessage::createMethodCall(ServiceOf(item), PathOf(item),
+                                                       QString::fromLatin1(kItemInterface),
+                                                       QStringLiteral("ProvideXdgActivationToken"));
+    call << token;
+    return Call(call).type() == QDBusMessage::ReplyMessage;
+}
+
 bool SniProbe::ContextMenu(const QString& item) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface), QStringLiteral("ContextMenu"));

@@ -35,6 +35,8 @@ public:
     // Activate(x, y) and ContextMenu(x, y), as a host sends them on a click.
     bool Activate(const QString& item);
     bool ContextMenu(const QString& item);
+    // ProvideXdgActivationToken(token), as a host sends it just before a click.
+    bool ProvideActivationToken(const QString& item, const QString& token);
     // The exported menu's entries, submenus with their children. announce:
     // call AboutToShow first, as most hosts do before they draw the menu; false
     // reads the layout as a host that skips it would.

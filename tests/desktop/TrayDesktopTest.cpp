@@ -22,7 +22,7 @@
 #include "platform/CaptionAnimation.h"
 #include "platform/NotifyIcon.h"
 #include "platform/QtTrayShell.h"
-#include "platform/TrayMenuBuilder.h"
+#include "platform/sni/DBusMenuExporter.h"
 #include "res/ResourceIds.h"
 #include "tests/desktop/HostProcess.h"
 #include "tests/desktop/NotifyRecorder.h"
@@ -511,6 +511,34 @@ TEST_F(TrayDesktop, AHostDrawnMenuShowsTheSubmenuTheDisabledLineAndKeepsItsIds) 
     ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
     Settle(300);
     EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_RESUME});
+}
+
+// The activation token a host hands over before a click is held for what the
+// click asks for, and gone once that is done, used or not: a stale token must
+// never bring a window forward later.
+TEST_F(TrayDesktop, AnActivationTokenServesOnlyTheClickItCameWith) {
+    StartShell(Tray::Sni);
+    StartHost();
+    ASSERT_EQ(CreateIcon(), 1);
+    ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
+    const QString item = SniItem();
+    const std::vector<ExportedMenuEntry> layout = m_probe.MenuLayout(item);
+    for (const char* entry : {"Disable", "Maximize"}) {
+        SCOPED_TRACE(entry);
+        m_commands.clear();
+        ASSERT_TRUE(m_probe.ProvideActivationToken(item, QStringLiteral("token-for-%1").arg(entry)));
+        ASSERT_TRUE(WaitFor([&] { return m_shell->Activation().HoldsToken(); }));
+        ASSERT_TRUE(m_probe.ClickMenuEntry(item, EntryWithLabel(layout, entry)));
+        ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
+        EXPECT_FALSE(m_shell->Activation().HoldsToken());
+    }
+    // Activating the icon: the same.
+    ASSERT_TRUE(m_probe.ProvideActivationToken(item, QStringLiteral("token-for-activate")));
+    ASSERT_TRUE(WaitFor([&] { return m_shell->Activation().HoldsToken(); }));
+    m_commands.clear();
+    ASSERT_TRUE(m_probe.Activate(item));
+    ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
+    EXPECT_FALSE(m_shell->Activation().HoldsToken());
 }
 
 TEST_P(TrayProtocols, OneActivationSendsTheDefaultCommandOnce) {

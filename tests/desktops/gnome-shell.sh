@@ -131,6 +131,18 @@ shell_screenshot() {
   save_screenshot "$lane_dir/screenshot.png" "$1"
 }
 shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
+# The words the shell shows beside the icon.
+icon_label() { shell_eval "global.velmoraTest.iconLabel()"; }
+# The label is the clock time of the next chime that the menu's line names.
+label_names_next_chime() {
+  local line label
+  line=$(menu_entries | sed -n 's/.*(Next chime at \([^)]*\)).*/\1/p')
+  label=$(icon_label)
+  echo "menu: $line, label: $label" >"$lane_dir/label-read.log"
+  [ -n "$line" ] && [ "$label" = "$line" ]
+}
+# "$program" --pause/--resume, in the program's folder, as a user types it.
+tell_program() { (cd "$lane_dir/program" && "$program" "$@") >/dev/null 2>&1; }
 
 # ---- the shell
 case "$session" in
@@ -169,6 +181,7 @@ check_within 10 "the start-up notification reaches GNOME's notification server" 
 
 if [ "$appindicator" = on ]; then
   check_within 10 "the icon is shown in the top bar" shell_says iconShown
+  check_within 10 "beside the icon the shell shows the next chime's clock time" label_names_next_chime
   # The extension reads the item's menu only after it has put the icon up; a
   # right click before that finds an empty menu, which the shell does not open.
   wait_until "the icon's menu to be read" 10 menu_read || lane_log "the shell has not read the icon's menu"
@@ -209,6 +222,7 @@ if [ "$appindicator" = on ]; then
     round_trips() {
       local hide=$1 back=$2 round
       came_back=0
+      shell_says iconShown || return 0  # failed above already
       for round in $(seq 20); do
         case "$hide" in
           tray) pick Minimize; wait_until "the window to go into the tray" 5 shell_says windowState gone ;;
@@ -252,6 +266,13 @@ fi
 
 check_within 75 "the chime's notification reaches GNOME's notification server" \
   shell_notified "Velmora Chime"
+if [ "$appindicator" = on ]; then
+  check_within 10 "after the chime the label names the next one" label_names_next_chime
+  tell_program --pause 15 || lane_log "velmora-timer --pause 15 failed"
+  check_within 10 "paused from the command line, the label says Paused" shell_says iconLabel Paused
+  tell_program --resume || lane_log "velmora-timer --resume failed"
+  check_within 10 "resumed, the label names the next chime again" label_names_next_chime
+fi
 
 if [ -n "$quiet_checks" ]; then
   quiet_started=$SECONDS
