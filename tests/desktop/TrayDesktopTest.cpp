@@ -638,7 +638,8 @@ TEST_P(TrayProtocols, ANewImageReachesTheHostAndSurvivesItsRestart) {
     EXPECT_EQ(m_systemTray->SetIcon(pausedHandle), 1);
     EXPECT_TRUE(WaitFor([&] { return looksLike(paused); })) << "the host shows the new image";
     if (m_tray == Tray::Sni) {
-        EXPECT_GE(m_probe.IconSignals(), 1);
+        // The signal may reach the host after its read of the new image did.
+        EXPECT_TRUE(WaitFor([&] { return m_probe.IconSignals() >= 1; }));
         // The same image again: the host is not asked to redraw.
         const int signalsBefore = m_probe.IconSignals();
         m_systemTray->SetIcon(pausedHandle);

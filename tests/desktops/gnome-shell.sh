@@ -130,6 +130,15 @@ shell_screenshot() {
     lane_log "the shell took no screenshot"
   save_screenshot "$lane_dir/screenshot.png" "$1"
 }
+# shell_screenshot_top_bar NAME : the top bar's right end (the indicators), kept as NAME.
+shell_screenshot_top_bar() {
+  local height
+  height=$(shell_eval "imports.ui.main.panel.height") || height=32
+  gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.ScreenshotArea 880 0 400 "$height" false "$lane_dir/top-bar.png" >/dev/null ||
+    lane_log "the shell took no screenshot of its top bar"
+  save_screenshot "$lane_dir/top-bar.png" "$1"
+}
 shell_notified() { shell_eval "global.velmoraTest.notifications()" | grep -qF "$1"; }
 # The words the shell shows beside the icon.
 icon_label() { shell_eval "global.velmoraTest.iconLabel()"; }
@@ -191,6 +200,7 @@ if [ "$appindicator" = on ]; then
     menu_reads Minimize menu_entries
   shell_do tidy
   shell_screenshot "gnome-$session-appindicator.png"
+  shell_screenshot_top_bar "gnome-$session-top-bar.png"
 
   pick Minimize
   check_within 5 "the menu's Minimize hides the window into the tray" shell_says windowState gone
