@@ -3,14 +3,19 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace velmora {
 
 namespace {
 
+// The locale's short clock format, down to the minute: the C locale's has seconds too.
 QString ClockTime(const LocalClockTime& local) {
-    return QLocale().toString(QTime(local.hour, local.minute), QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z]?s{1,2}"));
+    const QLocale locale;
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    return locale.toString(QTime(local.hour, local.minute), format);
 }
 
 QString Translated(const char* text) { return QCoreApplication::translate("ChimeOutlook", text); }

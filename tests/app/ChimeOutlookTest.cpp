@@ -67,6 +67,9 @@ TEST(ChimeOutlook, TheIconsLabelIsTheNextChimesClockTime) {
     for (const auto& c : cases) {
         EXPECT_EQ(IconLabelText(c.outlook, local).toStdString(), c.label);
     }
+    // The C locale's short format has seconds; a clock time here never does.
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(IconLabelText(cases[0].outlook, local).toStdString(), "14:47");
     QLocale::setDefault(before);
 }
 
