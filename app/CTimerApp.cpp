@@ -176,7 +176,8 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
                                       trayIcon,
                                       &autostart,
                                       &quietStates,
-                                      pausedTrayIcon});
+                                      pausedTrayIcon,
+                                      &trayShell.Activation()});
     // The main window receives the tray's commands.
     trayShell.SetMainWindow(&dialog);
     QObject::connect(&trayShell, &QtTrayShell::commandPosted, &dialog,

@@ -38,6 +38,7 @@
 #include "app/ResourceImages.h"
 #include "app/TimerDlgShownTexts.h"
 #include "cmdline/ApplyCommandLine.h"
+#include "platform/WindowActivation.h"
 #include "platform/quiet/DesktopQuietStates.h"
 #include "res/ResourceIds.h"
 #include "res/StringResource.h"
@@ -558,9 +559,15 @@ void CTimerDlg::OpenOptions() {
         connect(m_optionsDialog, &OptionsDialog::changed, this,
                 [this](const ChimeOptions& options) { ApplyOptions(options); });
     }
+    const bool hidden = !m_optionsDialog->isVisible();
     m_optionsDialog->show();
-    m_optionsDialog->raise();
-    m_optionsDialog->activateWindow();
+    if (m_services.windowActivation != nullptr) {
+        // Opened from the tray's menu: with the token of that click.
+        m_services.windowActivation->Activate(*m_optionsDialog, hidden);
+    } else {
+        m_optionsDialog->raise();
+        m_optionsDialog->activateWindow();
+    }
 }
 
 void CTimerDlg::ApplyOptions(ChimeOptions options) {

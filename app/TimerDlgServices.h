@@ -13,6 +13,7 @@ class DesktopQuietStates;
 class IChimePlayer;
 class IMessageBox;
 class ITrayShell;
+class WindowActivation;
 
 // What the main dialog is given from outside: time and chance, the desktop
 // under its tray icon, the chime sound, the box that reports a bad command line,
@@ -30,6 +31,8 @@ struct TimerDlgServices {
     AutostartEntry* autostart = nullptr;     // the window menu's "Start at Login"; null: no such entry
     DesktopQuietStates* quietStates = nullptr;  // what the quiet rules listen to; null: the desktop is never quiet
     IconHandle pausedTrayIcon = IconHandle::None;  // the icon's look while paused; None: as ever
+    // Brings the program's other windows to the front with a tray click's token; null: as Qt does.
+    WindowActivation* windowActivation = nullptr;
 };
 
 }  // namespace velmora

@@ -144,7 +144,6 @@ void NotifyIcon::Remove() {
     m_tipTimer.stop();
     if (m_trayIcon) {
         m_trayIcon->hide();
-        m_trayIcon->setContextMenu(nullptr);
     }
     m_trayIcon.reset();
     m_item.reset();
@@ -195,6 +194,8 @@ void NotifyIcon::MaterializeItem() {
             [this] { Q_EMIT mouseMessage(WM_RBUTTONUP); });
     connect(m_item.get(), &StatusNotifierItem::activationTokenProvided, this,
             &NotifyIcon::activationTokenProvided);
+    connect(m_item.get(), &StatusNotifierItem::secondaryActivated, this, &NotifyIcon::hostCallIgnored);
+    connect(m_item.get(), &StatusNotifierItem::scrolled, this, &NotifyIcon::hostCallIgnored);
     m_protocol = Protocol::StatusNotifierItem;
     m_item->Show();
     m_registeredWatcher = m_hosts.WatcherStarts();
@@ -242,11 +243,11 @@ void NotifyIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
 QRect NotifyIcon::Geometry() const { return m_trayIcon ? m_trayIcon->geometry() : QRect(); }
 
 bool NotifyIcon::ShowQtBalloon(const QString& title, const QString& text, unsigned kind, int timeoutMs) {
-    // On StatusNotifierItem Qt would send a desktop notification itself, which
-    // needs the notification server that we only come here without.
+    // Only beside an XEmbed icon: a StatusNotifierItem host shows no balloons
+    // of its own, and we come here only without a notification server.
     if (!m_trayIcon) {
-        if (m_removed) {
-            return false;
+        if (m_removed || m_item) {
+            return false;  // gone, or on a StatusNotifierItem host, which has no balloons of its own
         }
         m_waitingBalloon = QtBalloon{title, text, kind, timeoutMs};  // the newest one
         return true;

@@ -80,6 +80,8 @@ Q_SIGNALS:
     void exportedCommand(unsigned command);
     // The host handed over the activation token for the click it is about to tell of.
     void activationTokenProvided(const QString& token);
+    // The host told of a click or scroll that means nothing here (the middle button, say).
+    void hostCallIgnored();
 
 private:
     struct QtBalloon {

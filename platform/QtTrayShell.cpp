@@ -46,8 +46,11 @@ bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 
 }  // namespace
 
-QtTrayShell::QtTrayShell(QObject* parent)
-    : QObject(parent), m_notifier(QDBusConnection::sessionBus()), m_hosts(QDBusConnection::sessionBus()) {
+QtTrayShell::QtTrayShell(WindowActivation::Activator activator, QObject* parent)
+    : QObject(parent),
+      m_notifier(QDBusConnection::sessionBus()),
+      m_hosts(QDBusConnection::sessionBus()),
+      m_activation(std::move(activator)) {
     m_restartCoalesce.setSingleShot(true);
     m_restartCoalesce.setInterval(0);
     connect(&m_restartCoalesce, &QTimer::timeout, this,
@@ -139,6 +142,7 @@ bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
         connect(m_icon.get(), &NotifyIcon::exportedMenuAboutToShow, this, &QtTrayShell::OnExportedMenuAboutToShow);
         connect(m_icon.get(), &NotifyIcon::exportedCommand, this, &QtTrayShell::PostCommand);
         connect(m_icon.get(), &NotifyIcon::activationTokenProvided, &m_activation, &WindowActivation::HoldToken);
+        connect(m_icon.get(), &NotifyIcon::hostCallIgnored, this, &QtTrayShell::DropTokenOnceHandled);
         m_icon->SetLabel(m_label);
     }
     ApplyFields(record, adding);
@@ -223,14 +227,20 @@ void QtTrayShell::AskTrayIconShown(std::function<void(bool)> answer) {
 // ---- Events of the desktop
 
 void QtTrayShell::OnIconMouse(unsigned mouseMessage) {
-    if (m_popupDepth > 0 || m_events == nullptr) {
-        return;  // our popup menu is open: it has the mouse
+    if (m_popupDepth == 0 && m_events != nullptr) {  // else our popup menu is open: it has the mouse
+        if (mouseMessage == WM_RBUTTONUP) {
+            m_events->OnMenuRequested();
+        } else if (mouseMessage == WM_LBUTTONDBLCLK) {
+            m_events->OnIconActivated();
+        }
     }
-    if (mouseMessage == WM_RBUTTONUP) {
-        m_events->OnMenuRequested();
-    } else if (mouseMessage == WM_LBUTTONDBLCLK) {
-        m_events->OnIconActivated();
-    }
+    DropTokenOnceHandled();
+}
+
+void QtTrayShell::DropTokenOnceHandled() {
+    // Behind whatever the host's call has posted (the default command, say),
+    // so that the command's activation still finds the token.
+    QMetaObject::invokeMethod(&m_activation, &WindowActivation::DropToken, Qt::QueuedConnection);
 }
 
 void QtTrayShell::OnExportedMenuAboutToShow() {

@@ -31,7 +31,8 @@ class NotifyIcon;
 class QtTrayShell : public QObject, public ITrayShell {
     Q_OBJECT
 public:
-    explicit QtTrayShell(QObject* parent = nullptr);
+    // activator: how a window is brought to the front (by default through Qt).
+    explicit QtTrayShell(WindowActivation::Activator activator = {}, QObject* parent = nullptr);
     ~QtTrayShell() override;
     QtTrayShell(const QtTrayShell&) = delete;
     QtTrayShell& operator=(const QtTrayShell&) = delete;
@@ -89,6 +90,8 @@ private:
     void ApplyFields(const NotifyIconData& record, bool adding);
     bool ShowBalloon(const NotifyIconData& record);
     void OnIconMouse(unsigned mouseMessage);
+    // The activation token of a host's call goes once the call has been dealt with.
+    void DropTokenOnceHandled();
     void OnExportedMenuAboutToShow();
     void OnHostAppeared();
     void OnHostsChanged();

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 class QWidget;
+class QWindow;
 
 namespace velmora {
 
@@ -26,7 +28,14 @@ public:
     // default through Qt, which takes the token from XDG_ACTIVATION_TOKEN.
     using Activator = std::function<void(QWidget& window, const QString& token)>;
 
-    explicit WindowActivation(Activator activator = {}, QObject* parent = nullptr);
+    // The longest a token is held unused.
+    static constexpr std::chrono::seconds kTokenLifetime{10};
+    // The longest a window just shown is waited for by default.
+    static constexpr std::chrono::milliseconds kExposurePatience{2000};
+
+    explicit WindowActivation(Activator activator = {},
+                              std::chrono::milliseconds exposurePatience = kExposurePatience,
+                              QObject* parent = nullptr);
 
     // The token for the activation that follows; replaces an earlier one.
     void HoldToken(const QString& token);
@@ -35,28 +44,26 @@ public:
     bool HoldsToken() const { return !m_token.isEmpty(); }
 
     // Raises and activates a window, spending the token held, if any. A window
-    // just shown from hidden is activated once it is exposed (or after
-    // kExposurePatience, whichever comes first); one that was shown already
+    // just shown from hidden is activated once it is exposed (or after the
+    // exposure patience, whichever comes first); one that was shown already
     // (minimised by the compositor, say, and not exposed for that) at once.
+    // Asked again for the window it is still waiting for, it goes on waiting
+    // (with the newer token, if one is held).
     void Activate(QWidget& window, bool justShown);
-
-    // The longest a token is held unused.
-    static constexpr std::chrono::seconds kTokenLifetime{10};
-    // The longest a window just shown is waited for.
-    static constexpr std::chrono::milliseconds kExposurePatience{2000};
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void ActivateNow(QWidget& window, const QString& token);
+    void StopWaiting();
+    void ActivateWaiting(std::uint64_t wait);
 
     Activator m_activator;
     QString m_token;
     QTimer m_expiry;
-    void ActivateWaiting();
-
-    QPointer<QWidget> m_waiting;  // shown, not yet exposed
+    QPointer<QWidget> m_waiting;      // shown, not yet exposed
+    QPointer<QWindow> m_waitingFor;   // its native window, which the filter is on
     QString m_waitingToken;
-    QTimer m_exposure;  // the patience with m_waiting
+    std::uint64_t m_wait = 0;         // counts the waits: a late call for an earlier one is ignored
+    QTimer m_exposure;                // the patience with m_waiting
 };
 
 }  // namespace velmora

@@ -140,6 +140,13 @@ bool SniProbe::ProvideActivationToken(const QString& item, const QString& token)
     return Call(call).type() == QDBusMessage::ReplyMessage;
 }
 
+bool SniProbe::SecondaryActivate(const QString& item) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface), QStringLiteral("SecondaryActivate"));
+    call << 10 << 10;
+    return Call(call).type() == QDBusMessage::ReplyMessage;
+}
+
 bool SniProbe::ContextMenu(const QString& item) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         ServiceOf(item), PathOf(item), QString::fromLatin1(kItemInterface), QStringLiteral("ContextMenu"));

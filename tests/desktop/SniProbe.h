@@ -34,6 +34,8 @@ public:
     QString ToolTipTitle(const QString& item);
     // Activate(x, y) and ContextMenu(x, y), as a host sends them on a click.
     bool Activate(const QString& item);
+    // SecondaryActivate(x, y): a middle click on the item.
+    bool SecondaryActivate(const QString& item);
     bool ContextMenu(const QString& item);
     // ProvideXdgActivationToken(token), as a host sends it just before a click.
     bool ProvideActivationToken(const QString& item, const QString& token);

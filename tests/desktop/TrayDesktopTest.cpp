@@ -126,12 +126,12 @@ protected:
     // The application goes before the program's static objects do.
     static void TearDownTestSuite() { s_app.reset(); }
 
-    void StartShell(Tray tray) {
+    void StartShell(Tray tray, WindowActivation::Activator activator = {}) {
         ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run inside headless-desktop.sh";
         m_tray = tray;
         m_host = std::make_unique<HostProcess>(tray == Tray::Sni ? HostProcess::Kind::StatusNotifierWatcher
                                                                  : HostProcess::Kind::XEmbedTrayer);
-        m_shell = std::make_unique<QtTrayShell>();
+        m_shell = std::make_unique<QtTrayShell>(std::move(activator));
         m_window = std::make_unique<QWidget>();
         m_window->setWindowTitle(QStringLiteral("Velmora Timer"));
         m_window->resize(320, 200);
@@ -513,32 +513,51 @@ TEST_F(TrayDesktop, AHostDrawnMenuShowsTheSubmenuTheDisabledLineAndKeepsItsIds) 
     EXPECT_EQ(m_commands, std::vector<unsigned>{res::ID_RESUME});
 }
 
-// The activation token a host hands over before a click is held for what the
-// click asks for, and gone once that is done, used or not: a stale token must
-// never bring a window forward later.
+// The activation token a host hands over before a click is spent on the window
+// that click brings back, and gone once the click has been dealt with when the
+// click asked for something else: a stale token must never bring a window
+// forward later.
 TEST_F(TrayDesktop, AnActivationTokenServesOnlyTheClickItCameWith) {
-    StartShell(Tray::Sni);
+    std::vector<QString> spent;  // the token of each activation of the window
+    StartShell(Tray::Sni, [&spent](QWidget&, const QString& token) { spent.push_back(token); });
+    // The window's Minimize and Maximize, as the main dialog answers them.
+    QObject::connect(m_shell.get(), &QtTrayShell::commandPosted, m_window.get(), [this](unsigned command) {
+        if (command == res::ID_MINIMIZE) {
+            m_shell->HideWindow(std::nullopt);
+        } else if (command == res::ID_MAXIMIZE) {
+            m_shell->RestoreWindow(std::nullopt);
+        }
+    });
     StartHost();
     ASSERT_EQ(CreateIcon(), 1);
     ASSERT_TRUE(WaitFor([&] { return IconOnHost(); }));
     const QString item = SniItem();
     const std::vector<ExportedMenuEntry> layout = m_probe.MenuLayout(item);
-    for (const char* entry : {"Disable", "Maximize"}) {
-        SCOPED_TRACE(entry);
+    const auto click = [&](const char* entry, const QString& token) {
         m_commands.clear();
-        ASSERT_TRUE(m_probe.ProvideActivationToken(item, QStringLiteral("token-for-%1").arg(entry)));
-        ASSERT_TRUE(WaitFor([&] { return m_shell->Activation().HoldsToken(); }));
-        ASSERT_TRUE(m_probe.ClickMenuEntry(item, EntryWithLabel(layout, entry)));
+        ASSERT_TRUE(m_probe.ProvideActivationToken(item, token));
+        ASSERT_TRUE(m_probe.ClickMenuEntry(item, EntryWithLabel(layout, QString::fromLatin1(entry))));
         ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
-        EXPECT_FALSE(m_shell->Activation().HoldsToken());
-    }
-    // Activating the icon: the same.
-    ASSERT_TRUE(m_probe.ProvideActivationToken(item, QStringLiteral("token-for-activate")));
-    ASSERT_TRUE(WaitFor([&] { return m_shell->Activation().HoldsToken(); }));
-    m_commands.clear();
-    ASSERT_TRUE(m_probe.Activate(item));
-    ASSERT_TRUE(WaitFor([&] { return !m_commands.empty(); }));
-    EXPECT_FALSE(m_shell->Activation().HoldsToken());
+    };
+
+    click("Minimize", QStringLiteral("token-for-minimize"));
+    click("Disable", QStringLiteral("token-for-disable"));
+    Settle(100);
+    EXPECT_FALSE(m_shell->Activation().HoldsToken()) << "unused tokens go with their click";
+    // Brought back by a click that came with no token: none of the old ones is spent.
+    m_shell->RestoreWindow(std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return spent.size() == 1; }));
+    EXPECT_EQ(spent.back(), QString());
+
+    click("Minimize", QStringLiteral("token-for-minimize"));
+    click("Maximize", QStringLiteral("token-for-maximize"));
+    ASSERT_TRUE(WaitFor([&] { return spent.size() == 2; }));
+    EXPECT_EQ(spent.back(), QStringLiteral("token-for-maximize"));
+
+    // A middle click (SecondaryActivate) asks for nothing: its token goes too.
+    ASSERT_TRUE(m_probe.ProvideActivationToken(item, QStringLiteral("token-for-middle-click")));
+    ASSERT_TRUE(m_probe.SecondaryActivate(item));
+    EXPECT_TRUE(WaitFor([&] { return !m_shell->Activation().HoldsToken(); }));
 }
 
 TEST_P(TrayProtocols, OneActivationSendsTheDefaultCommandOnce) {

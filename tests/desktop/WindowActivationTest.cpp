@@ -44,9 +44,13 @@ protected:
     }
 
     std::vector<Activation> m_done;
+    // Patient beyond any test's wait: only the window's exposure lets the activation go.
     WindowActivation m_activation{[this](QWidget& window, const QString& token) {
-        m_done.push_back({window.windowHandle() != nullptr && window.windowHandle()->isExposed(), token});
-    }};
+                                      m_done.push_back(
+                                          {window.windowHandle() != nullptr && window.windowHandle()->isExposed(),
+                                           token});
+                                  },
+                                  std::chrono::minutes(10)};
     QWidget m_window;
 
 private:
@@ -59,16 +63,21 @@ TEST_F(WindowActivationTest, TheTokenIsSpentOnceTheWindowIsExposed) {
     m_activation.HoldToken(QStringLiteral("token-1"));
     ShowAndActivate();
     EXPECT_TRUE(m_done.empty()) << "activated before the window was on the screen";
+    // Asked again meanwhile (a second click): still once, once exposed, with the newer token.
+    m_activation.HoldToken(QStringLiteral("token-2"));
+    m_activation.Activate(m_window, false);
+    EXPECT_TRUE(m_done.empty()) << "activated before the window was on the screen";
     ASSERT_TRUE(WaitFor([&] { return !m_done.empty(); }));
+    Settle(200);
+    ASSERT_EQ(m_done.size(), 1U);
     EXPECT_TRUE(m_done[0].exposed);
-    EXPECT_EQ(m_done[0].token, QStringLiteral("token-1"));
-    EXPECT_FALSE(m_activation.HoldsToken()) << "a token is spent once";
+    EXPECT_EQ(m_done[0].token, QStringLiteral("token-2"));
 
-    // Already on the screen: at once, and without a token where none was given.
+    // Already on the screen: at once; the token was spent, so none now.
     m_activation.Activate(m_window, false);
     ASSERT_EQ(m_done.size(), 2U);
     EXPECT_TRUE(m_done[1].exposed);
-    EXPECT_TRUE(m_done[1].token.isEmpty());
+    EXPECT_TRUE(m_done[1].token.isEmpty()) << "a token is spent once";
 }
 
 // A token dropped (its click asked for something else) is never spent by a
