@@ -559,12 +559,11 @@ void CTimerDlg::OpenOptions() {
         connect(m_optionsDialog, &OptionsDialog::changed, this,
                 [this](const ChimeOptions& options) { ApplyOptions(options); });
     }
-    const bool hidden = !m_optionsDialog->isVisible();
-    m_optionsDialog->show();
     if (m_services.windowActivation != nullptr) {
         // Opened from the tray's menu: with the token of that click.
-        m_services.windowActivation->Activate(*m_optionsDialog, hidden);
+        m_services.windowActivation->Show(*m_optionsDialog);
     } else {
+        m_optionsDialog->show();
         m_optionsDialog->raise();
         m_optionsDialog->activateWindow();
     }

@@ -135,34 +135,30 @@ QWidget* OptionsDialog::MakeDaysGroup() {
 QWidget* OptionsDialog::MakeQuietGroup() {
     auto* group = new QGroupBox(tr("Quiet"), this);
     auto* column = new QVBoxLayout(group);
-    const auto add = [&](const QString& text, bool ChimeOptions::*option) {
-        auto* box = new QCheckBox(text, group);
-        column->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this, option](bool checked) {
-            ChimeOptions options = m_options;
-            options.*option = checked;
-            Change(options);
-        });
-        return box;
-    };
-    m_quietWhenLocked = add(tr("Quiet while the screen is &locked"), &ChimeOptions::quietWhenLocked);
-    m_quietInDoNotDisturb =
-        add(tr("Quiet while the desktop is in &do not disturb"), &ChimeOptions::quietInDoNotDisturb);
-    m_quietInFullScreen =
-        add(tr("Quiet while a &full-screen window has the focus"), &ChimeOptions::quietInFullScreen);
+    m_quietWhenLocked =
+        AddOptionBox(*column, tr("Quiet while the screen is &locked"), &ChimeOptions::quietWhenLocked);
+    m_quietInDoNotDisturb = AddOptionBox(*column, tr("Quiet while the desktop is in &do not disturb"),
+                                         &ChimeOptions::quietInDoNotDisturb);
+    m_quietInFullScreen = AddOptionBox(*column, tr("Quiet while a &full-screen window has the focus"),
+                                       &ChimeOptions::quietInFullScreen);
     return group;
+}
+
+QCheckBox* OptionsDialog::AddOptionBox(QBoxLayout& column, const QString& text, bool ChimeOptions::*option) {
+    auto* box = new QCheckBox(text, column.parentWidget());
+    column.addWidget(box);
+    connect(box, &QCheckBox::toggled, this, [this, option](bool checked) {
+        ChimeOptions options = m_options;
+        options.*option = checked;
+        Change(options);
+    });
+    return box;
 }
 
 QWidget* OptionsDialog::MakeRecordGroup() {
     auto* group = new QGroupBox(tr("Record"), this);
     auto* column = new QVBoxLayout(group);
-    m_keepRecord = new QCheckBox(tr("&Keep a record of chimes (chimes.csv)"), group);
-    column->addWidget(m_keepRecord);
-    connect(m_keepRecord, &QCheckBox::toggled, this, [this](bool checked) {
-        ChimeOptions options = m_options;
-        options.keepRecord = checked;
-        Change(options);
-    });
+    m_keepRecord = AddOptionBox(*column, tr("&Keep a record of chimes (chimes.csv)"), &ChimeOptions::keepRecord);
     auto* open = new QPushButton(tr("&Open Chime Record"), group);
     connect(open, &QPushButton::clicked, this, [this] {
         if (m_actions.openRecord) {
@@ -180,13 +176,8 @@ QWidget* OptionsDialog::MakeTrayIconGroup() {
     auto* group = new QGroupBox(tr("Tray Icon"), this);
     auto* column = new QVBoxLayout(group);
     // Shown where the tray host draws an item's label (GNOME's top bar).
-    m_nextChimeBesideIcon = new QCheckBox(tr("Show the next chime &beside the icon"), group);
-    column->addWidget(m_nextChimeBesideIcon);
-    connect(m_nextChimeBesideIcon, &QCheckBox::toggled, this, [this](bool checked) {
-        ChimeOptions options = m_options;
-        options.nextChimeBesideIcon = checked;
-        Change(options);
-    });
+    m_nextChimeBesideIcon =
+        AddOptionBox(*column, tr("Show the next chime &beside the icon"), &ChimeOptions::nextChimeBesideIcon);
     return group;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/ChimeOptions.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -68,6 +69,8 @@ private:
     QWidget* MakeQuietGroup();
     QWidget* MakeRecordGroup();
     QWidget* MakeTrayIconGroup();
+    // A box in a group's column that switches one option.
+    QCheckBox* AddOptionBox(QBoxLayout& column, const QString& text, bool ChimeOptions::*option);
     // Adds the theme sound or own bell the options name when the list lacks it
     // (a theme changed since), so that showing it does not change it.
     void OfferCurrentSound();

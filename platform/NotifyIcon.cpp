@@ -162,6 +162,8 @@ void NotifyIcon::Materialize() {
     } else {
         MaterializeQtIcon();
     }
+    m_pushedTip = m_tip;
+    ++m_tooltipPushes;
     if (const std::optional<QtBalloon> balloon = std::exchange(m_waitingBalloon, std::nullopt)) {
         ShowQtBalloon(balloon->title, balloon->text, balloon->kind, balloon->timeoutMs);
     }
@@ -181,8 +183,6 @@ void NotifyIcon::MaterializeItem() {
     m_item->SetTitle(QString::fromLatin1(kItemTitle));
     m_item->SetIcon(m_image);
     m_item->SetToolTip(m_tip);
-    m_pushedTip = m_tip;
-    ++m_tooltipPushes;
     m_item->SetLabel(m_label, QString());
     // Before Show(): a host takes an item without a menu for one that has none.
     m_item->SetMenuPath(m_menuExporter->Path());
@@ -204,8 +204,6 @@ void NotifyIcon::MaterializeItem() {
 void NotifyIcon::MaterializeQtIcon() {
     m_trayIcon = std::make_unique<QSystemTrayIcon>(m_image);
     m_trayIcon->setToolTip(m_tip);
-    m_pushedTip = m_tip;
-    ++m_tooltipPushes;
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &NotifyIcon::OnActivated);
     m_trayIcon->show();
     m_protocol = Protocol::XEmbed;
@@ -247,7 +245,7 @@ bool NotifyIcon::ShowQtBalloon(const QString& title, const QString& text, unsign
     // of its own, and we come here only without a notification server.
     if (!m_trayIcon) {
         if (m_removed || m_item) {
-            return false;  // gone, or on a StatusNotifierItem host, which has no balloons of its own
+            return false;
         }
         m_waitingBalloon = QtBalloon{title, text, kind, timeoutMs};  // the newest one
         return true;

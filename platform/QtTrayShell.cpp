@@ -142,6 +142,8 @@ bool QtTrayShell::AddNotifyIcon(const NotifyIconData& record) {
         connect(m_icon.get(), &NotifyIcon::exportedMenuAboutToShow, this, &QtTrayShell::OnExportedMenuAboutToShow);
         connect(m_icon.get(), &NotifyIcon::exportedCommand, this, &QtTrayShell::PostCommand);
         connect(m_icon.get(), &NotifyIcon::activationTokenProvided, &m_activation, &WindowActivation::HoldToken);
+        // After OnIconMouse, which is connected first: behind what the click posts.
+        connect(m_icon.get(), &NotifyIcon::mouseMessage, this, &QtTrayShell::DropTokenOnceHandled);
         connect(m_icon.get(), &NotifyIcon::hostCallIgnored, this, &QtTrayShell::DropTokenOnceHandled);
         m_icon->SetLabel(m_label);
     }
@@ -227,14 +229,14 @@ void QtTrayShell::AskTrayIconShown(std::function<void(bool)> answer) {
 // ---- Events of the desktop
 
 void QtTrayShell::OnIconMouse(unsigned mouseMessage) {
-    if (m_popupDepth == 0 && m_events != nullptr) {  // else our popup menu is open: it has the mouse
-        if (mouseMessage == WM_RBUTTONUP) {
-            m_events->OnMenuRequested();
-        } else if (mouseMessage == WM_LBUTTONDBLCLK) {
-            m_events->OnIconActivated();
-        }
+    if (m_popupDepth > 0 || m_events == nullptr) {
+        return;  // our popup menu is open: it has the mouse
     }
-    DropTokenOnceHandled();
+    if (mouseMessage == WM_RBUTTONUP) {
+        m_events->OnMenuRequested();
+    } else if (mouseMessage == WM_LBUTTONDBLCLK) {
+        m_events->OnIconActivated();
+    }
 }
 
 void QtTrayShell::DropTokenOnceHandled() {
@@ -391,11 +393,9 @@ void QtTrayShell::RestoreWindow(std::optional<ScreenRect> animateFrom) {
     if (animateFrom) {
         AnimateOutline(ToQRect(*animateFrom), m_mainWindow->frameGeometry());
     }
-    const bool hidden = !m_mainWindow->isVisible();
-    m_mainWindow->show();
     // On Wayland the compositor decides: the activation goes with the token of
     // the click that asked for it, once the window is on the screen again.
-    m_activation.Activate(*m_mainWindow, hidden);
+    m_activation.Show(*m_mainWindow);
     m_mainWindow->update();
 }
 

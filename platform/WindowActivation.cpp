@@ -71,6 +71,12 @@ void WindowActivation::Activate(QWidget& window, bool justShown) {
     m_exposure.start();
 }
 
+void WindowActivation::Show(QWidget& window) {
+    const bool hidden = !window.isVisible();
+    window.show();
+    Activate(window, hidden);
+}
+
 void WindowActivation::StopWaiting() {
     if (m_waitingFor) {
         m_waitingFor->removeEventFilter(this);

@@ -50,6 +50,8 @@ public:
     // Asked again for the window it is still waiting for, it goes on waiting
     // (with the newer token, if one is held).
     void Activate(QWidget& window, bool justShown);
+    // Shows the window and activates it as above.
+    void Show(QWidget& window);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
