@@ -1,7 +1,7 @@
 # Velmora Timer: the two commands of the README, and a few for developers.
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build with sanitizers, run every test
-.PHONY: run test build deps deps-run install uninstall deb bench fuzz clean
+.PHONY: run test build deps deps-run install uninstall deb bench fuzz clean translations
 
 JOBS ?= $(shell nproc)
 RUN_DIR ?= $(HOME)/.config/velmora-timer
@@ -41,6 +41,11 @@ test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# Brings every language's catalog up to date with the sources. A new language:
+# copy i18n/velmora-timer.ts to i18n/velmora-timer_<language>.ts, then run this.
+translations: deps-run
+	bash i18n/update-translations.sh
 
 # The idle benchmark measures IDLE_SECONDS after IDLE_SETTLE, IDLE_RUNS times per
 # scenario; e.g. `make bench IDLE_SETTLE=5 IDLE_SECONDS=30 IDLE_RUNS=1` for a quick look.

@@ -20,6 +20,7 @@
 #include "core/ClassicRandom.h"
 #include "core/SystemClock.h"
 #include "core/SystemLocalTime.h"
+#include "i18n/Translations.h"
 #include "platform/QtTrayShell.h"
 #include "platform/quiet/DesktopQuietStates.h"
 #include "platform/sound/OwnBells.h"
@@ -62,8 +63,9 @@ void ReportNoAnswer(const QString& folder) {
 
 // --pause and --resume: told to the folder's running timer over the session
 // bus; no display is needed. 0 when it answered, 1 otherwise, with one line.
-int AskRunningTimer(int argc, char** argv, const LongOptions& options) {
+int AskRunningTimer(int argc, char** argv, const LongOptions& options, Translations& translations) {
     const QCoreApplication application(argc, argv);
+    translations.Install();
     const QString folder = CanonicalWorkingFolder();
     const bool pause = options.request == LongOptions::Request::Pause;
     const FolderTimerAnswer answer =
@@ -94,14 +96,27 @@ int AskRunningTimer(int argc, char** argv, const LongOptions& options) {
     return answer == FolderTimerAnswer::Done ? 0 : 1;
 }
 
+// A start that only prints: an application without a window, for the texts'
+// translations.
+template <typename Print>
+int PrintInLanguage(int argc, char** argv, Translations& translations, Print print) {
+    const QCoreApplication application(argc, argv);
+    translations.Install();
+    return print();
+}
+
 }  // namespace
 
 int CTimerApp::Run(int argc, char** argv) {
+    // The user's language, for whatever this start prints or shows.
+    Translations translations;
     const LongOptions options = TakeLongOptions(argc, argv);
     switch (options.request) {
         case LongOptions::Request::Help:
-            PrintUsage(stdout);
-            return 0;
+            return PrintInLanguage(argc, argv, translations, [] {
+                PrintUsage(stdout);
+                return 0;
+            });
         case LongOptions::Request::Version:
             PrintVersion(stdout);
             return 0;
@@ -110,17 +125,20 @@ int CTimerApp::Run(int argc, char** argv) {
             return 2;
         case LongOptions::Request::Pause:
         case LongOptions::Request::Resume:
-            return AskRunningTimer(argc, argv, options);
+            return AskRunningTimer(argc, argv, options, translations);
         case LongOptions::Request::Run:
             break;
     }
     if (!GraphicalSessionNamed()) {
-        ReportNoGraphicalSession();
-        return kNoGraphicalSessionStatus;
+        return PrintInLanguage(argc, argv, translations, [] {
+            ReportNoGraphicalSession();
+            return kNoGraphicalSessionStatus;
+        });
     }
     // A listing written to a pipe that was closed must not end the program.
     std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<QApplication> application = CreateApplicationOrExit(argc, argv);
+    translations.Install();
     // The program's own command line: what is left once Qt has taken out the
     // options it knows (-session from a session manager, -style, -platform...).
     const std::string argumentText = ArgumentText(argc, argv);

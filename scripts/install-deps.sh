@@ -17,6 +17,9 @@ RUN_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # GSettings (GIO, GLib): GNOME's do-not-disturb setting and the sound theme's name
   libglib2.0-dev
+  # the catalogs of the program's languages (lupdate, lrelease, their CMake
+  # functions) and Qt's own, for its standard buttons
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 TEST_PACKAGES=(
@@ -45,6 +48,8 @@ TEST_PACKAGES=(
   xfconf dconf-service dconf-gsettings-backend gsettings-desktop-schemas
   # GNOME's session manager and its inhibit tool, for the full-screen watch's idle inhibitors
   gnome-session-bin
+  # the languages' tests: their locales (localedef) and Japanese and Chinese fonts
+  locales fonts-wqy-microhei fonts-ipafont-gothic
 )
 
 # Real desktops for the tests that run the program inside them, without their

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Checks the program's catalogs (i18n/velmora-timer_<language>.ts).
+
+Fails on: a language of the list without its catalog; an unfinished, obsolete or
+vanished entry; a translation that loses or adds a placeholder (%1..%99, %n),
+an accelerator ('&'), an option's spelling (-min_min, --pause...) or a file name;
+two texts of one context sharing an accelerator key where English does not; a
+catalog that update-translations.sh would change (run on copies).
+
+  check-translations.py [--languages de,fr,...]
+"""
+import argparse
+import filecmp
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LANGUAGES = "de fr es it pt_BR nl pl ru ja zh_CN".split()
+KEPT_WORDS = ("settings.ini", "Chime_Sound", "chimes.csv", "velmora-timer")
+
+PLACEHOLDER = re.compile(r"%(?:\d{1,2}|n|L\d{1,2})")
+OPTION = re.compile(r"(?<![\w-])--?[a-z][a-z_-]*[a-z]")
+
+
+def accelerators(text):
+    """The keys marked with a single '&' ('&&' is a literal ampersand)."""
+    keys = []
+    i = 0
+    while i < len(text):
+        if text[i] == "&":
+            if i + 1 < len(text) and text[i + 1] == "&":
+                i += 2
+                continue
+            if i + 1 < len(text):
+                keys.append(text[i + 1].lower())
+        i += 1
+    return keys
+
+
+def forms_of(message):
+    translation = message.find("translation")
+    if translation is None:
+        return translation, []
+    numerus = translation.findall("numerusform")
+    if numerus:
+        return translation, [form.text or "" for form in numerus]
+    return translation, [translation.text or ""]
+
+
+def check_catalog(path):
+    problems = []
+    tree = ET.parse(path)
+    language = tree.getroot().get("language")
+    expected = os.path.basename(path)[len("velmora-timer_"):-len(".ts")]
+    if language != expected:
+        problems.append(f"the catalog's language is {language!r}, its file name says {expected!r}")
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        taken = {}  # accelerator key -> (source, English key)
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            where = f"{name}: {source!r}"
+            translation, forms = forms_of(message)
+            kind = translation.get("type") if translation is not None else "unfinished"
+            if kind in ("unfinished", "obsolete", "vanished"):
+                problems.append(f"{where} is {kind}")
+                continue
+            if not forms or any(not form for form in forms):
+                problems.append(f"{where} has an empty translation")
+                continue
+            wanted = sorted(set(PLACEHOLDER.findall(source)))
+            source_keys = accelerators(source)
+            for form in forms:
+                found = sorted(set(PLACEHOLDER.findall(form)))
+                if found != wanted:
+                    problems.append(f"{where}: placeholders {found} in {form!r}, English has {wanted}")
+                keys = accelerators(form)
+                if len(keys) != len(source_keys):
+                    problems.append(f"{where}: {len(keys)} accelerator(s) in {form!r}, English has {len(source_keys)}")
+                for option in OPTION.findall(source):
+                    if option not in OPTION.findall(form):
+                        problems.append(f"{where}: the option {option} is missing from {form!r}")
+                for word in KEPT_WORDS:
+                    if word in source and word not in form:
+                        problems.append(f"{where}: the name {word} is missing from {form!r}")
+            for key, english in zip(accelerators(forms[0]), source_keys):
+                if key in taken and taken[key][1] != english:
+                    problems.append(f"{where}: accelerator '{key}' is also {taken[key][0]!r}'s in this context")
+                taken.setdefault(key, (source, english))
+    return problems
+
+
+def check_up_to_date():
+    """The catalogs as update-translations.sh would leave them: run on copies."""
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        names = sorted(n for n in os.listdir(HERE) if n.startswith("velmora-timer") and n.endswith(".ts"))
+        for name in names:
+            shutil.copy(os.path.join(HERE, name), scratch)
+        run = subprocess.run(["bash", os.path.join(HERE, "update-translations.sh"), scratch],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            return [f"update-translations.sh failed: {run.stderr.strip()}"]
+        for name in names:
+            if not filecmp.cmp(os.path.join(HERE, name), os.path.join(scratch, name), shallow=False):
+                diff = subprocess.run(["diff", "-u", os.path.join(HERE, name), os.path.join(scratch, name)],
+                                      capture_output=True, text=True).stdout
+                problems.append(f"{name} is not up to date with the sources (run `make translations`):\n"
+                                + "\n".join(diff.splitlines()[:40]))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--languages", default=",".join(LANGUAGES))
+    args = parser.parse_args()
+    problems = []
+    if not os.path.exists(os.path.join(HERE, "velmora-timer.ts")):
+        problems.append("the template velmora-timer.ts is missing")
+    for language in args.languages.split(","):
+        path = os.path.join(HERE, f"velmora-timer_{language}.ts")
+        if not os.path.exists(path):
+            problems.append(f"velmora-timer_{language}.ts is missing")
+            continue
+        problems += [f"{language}: {p}" for p in check_catalog(path)]
+    problems += check_up_to_date()
+    for problem in problems:
+        print(problem)
+    print(f"{len(problems)} problem(s) in the catalogs" if problems else "the catalogs are complete and up to date")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
