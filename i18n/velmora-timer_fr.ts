@@ -5,117 +5,117 @@
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: un minuteur tourne déjà dans %1&#xa0;; sa fenêtre a été mise au premier plan</translation>
     </message>
     <message>
         <source>velmora-timer: a timer already runs in %1; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: un minuteur tourne déjà dans %1&#xa0;; il a été laissé tel quel</translation>
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation type="unfinished"></translation>
+        <translation> (les paramètres «&#xa0;%1&#xa0;» ne lui ont pas été appliqués)</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: le minuteur de %1 est en pause jusqu&apos;à %2</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 chimes again</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: le minuteur de %1 sonne de nouveau</translation>
     </message>
     <message>
         <source>velmora-timer: no timer runs in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: aucun minuteur ne tourne dans %1</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: le minuteur de %1 ne répond pas</translation>
     </message>
     <message>
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer&#xa0;: pas de bus de session&#xa0;: impossible de transmettre la demande au minuteur de %1</translation>
     </message>
 </context>
 <context>
     <name>CTimerDlg</name>
     <message>
         <source>Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des sonneries</translation>
     </message>
     <message>
         <source>No chime has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sonnerie n&apos;a encore été enregistrée.</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
 </context>
 <context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée minimale (min)</translation>
     </message>
     <message>
         <source>Maximum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée maximale (min)</translation>
     </message>
     <message>
         <source>Start hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>Start minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute de début</translation>
     </message>
     <message>
         <source>End hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>End minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute de fin</translation>
     </message>
     <message>
         <source>Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début PM</translation>
     </message>
     <message>
         <source>The start hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de début est l&apos;après-midi</translation>
     </message>
     <message>
         <source>End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PM</translation>
     </message>
     <message>
         <source>The end hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin est l&apos;après-midi</translation>
     </message>
     <message>
         <source>Time to the next chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant avant la prochaine sonnerie</translation>
     </message>
     <message>
         <source>How Velmora Timer works</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnement de Velmora Timer</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme cette fenêtre</translation>
     </message>
     <message>
         <source>Chime interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des sonneries</translation>
     </message>
     <message>
         <source>Chime period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période des sonneries</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 <context>
@@ -149,219 +149,253 @@ A second start in the same folder runs a second timer beside the first,
 sharing its settings.ini; the menu entry and the autostart entry pass
 --single-instance, so that they hand over to the running timer instead.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
+                      [--single-instance]
+        velmora-timer --pause MINUTES | --resume
+        velmora-timer --help | --version
+
+Sonne à des moments aléatoires de la journée, depuis la zone de notification.
+
+  -min_min MINUTES  intervalle le plus court entre deux sonneries, pour cette
+                    exécution
+  -max_min MINUTES  intervalle le plus long entre deux sonneries, pour cette
+                    exécution
+  --hidden          démarrer avec la fenêtre cachée dans la zone de
+                    notification (réduite là où aucune zone de notification
+                    n&apos;affiche l&apos;icône)
+  --single-instance
+                    si un minuteur tourne déjà dans ce dossier, lui passer
+                    la main et quitter&#xa0;: sa fenêtre passe au premier plan
+                    (avec --hidden, elle est laissée telle quelle)
+  --pause MINUTES   mettre en pause pendant MINUTES (de 1 à 10080) le
+                    minuteur qui tourne dans ce dossier&#xa0;: rien ne sonne
+                    d&apos;ici là
+  --resume          mettre fin à la pause du minuteur qui tourne dans ce
+                    dossier
+  --help            afficher cette aide et quitter
+  --version         afficher la version et quitter
+
+Les paramètres sont lus et enregistrés dans settings.ini, dans le dossier où
+le programme s&apos;exécute, et le son de la sonnerie est le fichier Chime_Sound
+(WAV ou Ogg) de ce dossier. L&apos;entrée de menu lance le programme dans
+~/.config/velmora-timer.&quot;,
+  LO_PARA3: &quot;Un second lancement dans le même dossier exécute un
+second minuteur à côté du premier, qui partage son settings.ini&#xa0;; l&apos;entrée de
+menu et l&apos;entrée de démarrage automatique passent --single-instance, afin de
+passer plutôt la main au minuteur déjà en cours.
+</translation>
     </message>
 </context>
 <context>
     <name>OwnBells</name>
     <message>
         <source>Bright bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche claire</translation>
     </message>
     <message>
         <source>Soft bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche douce</translation>
     </message>
     <message>
         <source>Low gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Gong grave</translation>
     </message>
     <message>
         <source>Wood block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de bois</translation>
     </message>
 </context>
 <context>
     <name>SoundChoices</name>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>New instant message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau message instantané</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau courriel</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Réveil</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de session</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de session</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel entrant</translation>
     </message>
     <message>
         <source>Volume change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de volume</translation>
     </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>Until the next period</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à la prochaine période</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
 </context>
 <context>
     <name>velmora::OptionsDialog</name>
     <message>
         <source>Velmora Timer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Velmora Timer</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son&#xa0;:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume en pourcentage</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume&#xa0;:</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>The timer will not chime on any day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur ne sonnera aucun jour.</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence quand l&apos;écran est ve&amp;rrouillé</translation>
     </message>
     <message>
         <source>Quiet while the desktop is in &amp;do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence quand le bureau est en mode «&#xa0;&amp;Ne pas déranger&#xa0;»</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence quand une fenêtre en &amp;plein écran a le focus</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tenir un journal des sonneries (chimes.csv)</translation>
     </message>
     <message>
         <source>&amp;Open Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le journal des sonneries</translation>
     </message>
     <message>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de notification</translation>
     </message>
     <message>
         <source>Show the next chime &amp;beside the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la prochaine sonnerie à côté de l&apos;&amp;icône</translation>
     </message>
     <message>
         <source>Chime_Sound in the settings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chime_Sound dans le dossier des paramètres</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du bureau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier...</translation>
     </message>
     <message>
         <source>Choose the Chime Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le son de la sonnerie</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.ogg *.oga *.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son (*.wav *.ogg *.oga *.flac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The sound file cannot be taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier son ne peut pas être utilisé.</translation>
     </message>
 </context>
 </TS>

@@ -5,117 +5,117 @@
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 ではすでにタイマーが実行中です。そのウィンドウを前面に表示しました</translation>
     </message>
     <message>
         <source>velmora-timer: a timer already runs in %1; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 ではすでにタイマーが実行中です。タイマーはそのままにしました</translation>
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation type="unfinished"></translation>
+        <translation> (パラメーター「%1」は適用されませんでした)</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 のタイマーは %2 まで一時停止中です</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 chimes again</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 のタイマーはチャイムを再開しました</translation>
     </message>
     <message>
         <source>velmora-timer: no timer runs in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 で実行中のタイマーはありません</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 のタイマーが応答しません</translation>
     </message>
     <message>
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: セッションバスがありません: %1 のタイマーに伝えられません</translation>
     </message>
 </context>
 <context>
     <name>CTimerDlg</name>
     <message>
         <source>Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムの記録</translation>
     </message>
     <message>
         <source>No chime has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムはまだ記録されていません。</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)...</translation>
     </message>
 </context>
 <context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小時間(分)</translation>
     </message>
     <message>
         <source>Maximum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大時間(分)</translation>
     </message>
     <message>
         <source>Start hour</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 (時)</translation>
     </message>
     <message>
         <source>Start minute</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 (分)</translation>
     </message>
     <message>
         <source>End hour</source>
-        <translation type="unfinished"></translation>
+        <translation>終了 (時)</translation>
     </message>
     <message>
         <source>End minute</source>
-        <translation type="unfinished"></translation>
+        <translation>終了 (分)</translation>
     </message>
     <message>
         <source>Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 午後</translation>
     </message>
     <message>
         <source>The start hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻は午後です</translation>
     </message>
     <message>
         <source>End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>終了 午後</translation>
     </message>
     <message>
         <source>The end hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時刻は午後です</translation>
     </message>
     <message>
         <source>Time to the next chime</source>
-        <translation type="unfinished"></translation>
+        <translation>次のチャイムまでの時間</translation>
     </message>
     <message>
         <source>How Velmora Timer works</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Timer のしくみ</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウを閉じます</translation>
     </message>
     <message>
         <source>Chime interval</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムの間隔</translation>
     </message>
     <message>
         <source>Chime period</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムの時間帯</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 %3</translation>
     </message>
 </context>
 <context>
@@ -149,219 +149,246 @@ A second start in the same folder runs a second timer beside the first,
 sharing its settings.ini; the menu entry and the autostart entry pass
 --single-instance, so that they hand over to the running timer instead.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: velmora-timer [-min_min 分数] [-max_min 分数] [--hidden]
+                      [--single-instance]
+        velmora-timer --pause 分数 | --resume
+        velmora-timer --help | --version
+
+システムトレイから、1 日のランダムな時刻にチャイムを鳴らします。
+
+  -min_min 分数     チャイムとチャイムの最短の間隔 (今回の実行のみ)
+  -max_min 分数     チャイムとチャイムの最長の間隔 (今回の実行のみ)
+  --hidden          ウィンドウをトレイに隠した状態で起動する (アイコンを表示す
+                    るトレイがない場合は最小化)
+  --single-instance
+                    このフォルダーですでにタイマーが実行中なら、そちらに引き継
+                    いで終了する。そのウィンドウが前面に表示される (--hidden
+                    を指定した場合はそのまま)
+  --pause 分数      このフォルダーで実行中のタイマーを指定した分数 (1～10080)
+                    だけ一時停止する。その間チャイムは鳴らない
+  --resume          このフォルダーで実行中のタイマーの一時停止を終了する
+  --help            このヘルプを表示して終了する
+  --version         バージョンを表示して終了する
+
+設定はプログラムを実行しているフォルダーの settings.ini から読み込まれ、そこ
+に書き込まれます。チャイム音はそのフォルダーのファイル Chime_Sound (WAV また
+は Ogg) です。メニュー項目からはプログラムが ~/.config/velmora-timer で起動
+します。同じフォルダーで 2 回目に起動すると、1 つ目と並んで 2 つ目のタイマー
+が実行され、settings.ini を共有します。メニュー項目と自動起動の項目は
+--single-instance を渡すため、代わりに実行中のタイマーに引き継ぎます。
+</translation>
     </message>
 </context>
 <context>
     <name>OwnBells</name>
     <message>
         <source>Bright bell</source>
-        <translation type="unfinished"></translation>
+        <translation>明るいベル</translation>
     </message>
     <message>
         <source>Soft bell</source>
-        <translation type="unfinished"></translation>
+        <translation>やわらかいベル</translation>
     </message>
     <message>
         <source>Low gong</source>
-        <translation type="unfinished"></translation>
+        <translation>低いゴング</translation>
     </message>
     <message>
         <source>Wood block</source>
-        <translation type="unfinished"></translation>
+        <translation>ウッドブロック</translation>
     </message>
 </context>
 <context>
     <name>SoundChoices</name>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>ベル</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>New instant message</source>
-        <translation type="unfinished"></translation>
+        <translation>新着インスタントメッセージ</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>新着メール</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Volume change</source>
-        <translation type="unfinished"></translation>
+        <translation>音量の変更</translation>
     </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 時間</translation>
     </message>
     <message>
         <source>Until the next period</source>
-        <translation type="unfinished"></translation>
+        <translation>次の時間帯まで</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション...</translation>
     </message>
 </context>
 <context>
     <name>velmora::OptionsDialog</name>
     <message>
         <source>Velmora Timer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Timer のオプション</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド(&amp;S):</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>音量 (パーセント)</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>音量(&amp;V):</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>曜日</translation>
     </message>
     <message>
         <source>The timer will not chime on any day.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの曜日にもチャイムは鳴りません。</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>消音中</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>
-        <translation type="unfinished"></translation>
+        <translation>画面のロック中は鳴らさない(&amp;L)</translation>
     </message>
     <message>
         <source>Quiet while the desktop is in &amp;do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップがおやすみモードのときは鳴らさない(&amp;D)</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示のウィンドウにフォーカスがあるときは鳴らさない(&amp;F)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>記録</translation>
     </message>
     <message>
         <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムを記録する (chimes.csv)(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Open Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムの記録を開く(&amp;O)</translation>
     </message>
     <message>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>トレイアイコン</translation>
     </message>
     <message>
         <source>Show the next chime &amp;beside the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>次のチャイムをアイコンの横に表示する(&amp;B)</translation>
     </message>
     <message>
         <source>Chime_Sound in the settings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>設定フォルダーの Chime_Sound</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのサウンド: %1</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択...</translation>
     </message>
     <message>
         <source>Choose the Chime Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>チャイムのサウンドを選択</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.ogg *.oga *.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドファイル (*.wav *.ogg *.oga *.flac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>The sound file cannot be taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサウンドファイルは取り込めません。</translation>
     </message>
 </context>
 </TS>

@@ -5,117 +5,117 @@
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: um temporizador já está em execução em %1; a janela dele foi trazida para a frente</translation>
     </message>
     <message>
         <source>velmora-timer: a timer already runs in %1; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: um temporizador já está em execução em %1; ele foi deixado como está</translation>
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation type="unfinished"></translation>
+        <translation> (os parâmetros &quot;%1&quot; não foram aplicados a ele)</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: o temporizador em %1 está pausado até %2</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 chimes again</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: o temporizador em %1 voltou a tocar</translation>
     </message>
     <message>
         <source>velmora-timer: no timer runs in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: nenhum temporizador em execução em %1</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: o temporizador em %1 não responde</translation>
     </message>
     <message>
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: sem barramento de sessão: não é possível avisar o temporizador em %1</translation>
     </message>
 </context>
 <context>
     <name>CTimerDlg</name>
     <message>
         <source>Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de toques</translation>
     </message>
     <message>
         <source>No chime has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum toque foi registrado ainda.</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções...</translation>
     </message>
 </context>
 <context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo mínimo (min)</translation>
     </message>
     <message>
         <source>Maximum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo máximo (min)</translation>
     </message>
     <message>
         <source>Start hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>Start minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto de início</translation>
     </message>
     <message>
         <source>End hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de término</translation>
     </message>
     <message>
         <source>End minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto de término</translation>
     </message>
     <message>
         <source>Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Início PM</translation>
     </message>
     <message>
         <source>The start hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>A hora de início é depois do meio-dia</translation>
     </message>
     <message>
         <source>End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Término PM</translation>
     </message>
     <message>
         <source>The end hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>A hora de término é depois do meio-dia</translation>
     </message>
     <message>
         <source>Time to the next chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo até o próximo toque</translation>
     </message>
     <message>
         <source>How Velmora Timer works</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o Velmora Timer funciona</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha esta janela</translation>
     </message>
     <message>
         <source>Chime interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo dos toques</translation>
     </message>
     <message>
         <source>Chime period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período dos toques</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 <context>
@@ -149,219 +149,249 @@ A second start in the same folder runs a second timer beside the first,
 sharing its settings.ini; the menu entry and the autostart entry pass
 --single-instance, so that they hand over to the running timer instead.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: velmora-timer [-min_min MINUTOS] [-max_min MINUTOS] [--hidden]
+                   [--single-instance]
+     velmora-timer --pause MINUTOS | --resume
+     velmora-timer --help | --version
+
+Toca em momentos aleatórios do dia, a partir da bandeja do sistema.
+
+  -min_min MINUTOS  menor intervalo entre dois toques, nesta execução
+  -max_min MINUTOS  maior intervalo entre dois toques, nesta execução
+  --hidden          inicia com a janela oculta na bandeja (minimizada
+                    onde nenhuma bandeja mostra o ícone)
+  --single-instance
+                    se um temporizador já estiver em execução nesta
+                    pasta, passa o controle a ele e sai: a janela dele
+                    vem para a frente (com --hidden, fica como está)
+  --pause MINUTOS   pausa o temporizador em execução nesta pasta por
+                    MINUTOS (1 a 10080): nada toca até lá
+  --resume          encerra a pausa do temporizador em execução nesta
+                    pasta
+  --help            mostra esta ajuda e sai
+  --version         mostra a versão e sai
+
+As configurações são lidas e gravadas em settings.ini, na pasta em que o
+programa é executado, e o som do toque é o arquivo Chime_Sound (WAV ou
+Ogg) nessa pasta. O item do menu inicia o programa em
+~/.config/velmora-timer.
+Uma segunda inicialização na mesma pasta executa um segundo temporizador
+ao lado do primeiro, compartilhando o mesmo settings.ini; o item do menu
+e o item de início automático passam --single-instance, para que, em vez
+disso, passem o controle ao temporizador em execução.
+</translation>
     </message>
 </context>
 <context>
     <name>OwnBells</name>
     <message>
         <source>Bright bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino agudo</translation>
     </message>
     <message>
         <source>Soft bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino suave</translation>
     </message>
     <message>
         <source>Low gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Gongo grave</translation>
     </message>
     <message>
         <source>Wood block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de madeira</translation>
     </message>
 </context>
 <context>
     <name>SoundChoices</name>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>New instant message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova mensagem instantânea</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo e-mail</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logout</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada recebida</translation>
     </message>
     <message>
         <source>Volume change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteração de volume</translation>
     </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutos</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 horas</translation>
     </message>
     <message>
         <source>Until the next period</source>
-        <translation type="unfinished"></translation>
+        <translation>Até o próximo período</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções...</translation>
     </message>
 </context>
 <context>
     <name>velmora::OptionsDialog</name>
     <message>
         <source>Velmora Timer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do Velmora Timer</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume em porcentagem</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>The timer will not chime on any day.</source>
-        <translation type="unfinished"></translation>
+        <translation>O temporizador não tocará em nenhum dia.</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio com a tela &amp;bloqueada</translation>
     </message>
     <message>
         <source>Quiet while the desktop is in &amp;do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio quando o modo &amp;não perturbe estiver ativo</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio quando uma janela em tela &amp;cheia estiver em foco</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter um &amp;registro dos toques (chimes.csv)</translation>
     </message>
     <message>
         <source>&amp;Open Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir registro de toques</translation>
     </message>
     <message>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone na bandeja</translation>
     </message>
     <message>
         <source>Show the next chime &amp;beside the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o próximo toque ao &amp;lado do ícone</translation>
     </message>
     <message>
         <source>Chime_Sound in the settings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chime_Sound na pasta de configurações</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do sistema: %1</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo...</translation>
     </message>
     <message>
         <source>Choose the Chime Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o som do toque</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.ogg *.oga *.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de som (*.wav *.ogg *.oga *.flac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>The sound file cannot be taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível usar este arquivo de som.</translation>
     </message>
 </context>
 </TS>

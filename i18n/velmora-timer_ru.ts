@@ -5,117 +5,117 @@
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: в папке %1 уже работает таймер; его окно выведено на передний план</translation>
     </message>
     <message>
         <source>velmora-timer: a timer already runs in %1; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: в папке %1 уже работает таймер; он оставлен как есть</translation>
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation type="unfinished"></translation>
+        <translation> (параметры «%1» к нему не применены)</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: таймер в папке %1 приостановлен до %2</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 chimes again</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: таймер в папке %1 снова подаёт сигналы</translation>
     </message>
     <message>
         <source>velmora-timer: no timer runs in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: в папке %1 таймер не запущен</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: таймер в папке %1 не отвечает</translation>
     </message>
     <message>
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: нет сеансовой шины: невозможно передать команду таймеру в папке %1</translation>
     </message>
 </context>
 <context>
     <name>CTimerDlg</name>
     <message>
         <source>Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал сигналов</translation>
     </message>
     <message>
         <source>No chime has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигналов ещё не записано.</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры...</translation>
     </message>
 </context>
 <context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное время (мин)</translation>
     </message>
     <message>
         <source>Maximum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное время (мин)</translation>
     </message>
     <message>
         <source>Start hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Час начала</translation>
     </message>
     <message>
         <source>Start minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Минута начала</translation>
     </message>
     <message>
         <source>End hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Час окончания</translation>
     </message>
     <message>
         <source>End minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Минута окончания</translation>
     </message>
     <message>
         <source>Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало PM</translation>
     </message>
     <message>
         <source>The start hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Час начала — после полудня</translation>
     </message>
     <message>
         <source>End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание PM</translation>
     </message>
     <message>
         <source>The end hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Час окончания — после полудня</translation>
     </message>
     <message>
         <source>Time to the next chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Время до следующего сигнала</translation>
     </message>
     <message>
         <source>How Velmora Timer works</source>
-        <translation type="unfinished"></translation>
+        <translation>Как работает Velmora Timer</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрывает это окно</translation>
     </message>
     <message>
         <source>Chime interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал сигналов</translation>
     </message>
     <message>
         <source>Chime period</source>
-        <translation type="unfinished"></translation>
+        <translation>Период сигналов</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 <context>
@@ -149,219 +149,250 @@ A second start in the same folder runs a second timer beside the first,
 sharing its settings.ini; the menu entry and the autostart entry pass
 --single-instance, so that they hand over to the running timer instead.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: velmora-timer [-min_min МИНУТЫ] [-max_min МИНУТЫ] [--hidden]
+                             [--single-instance]
+               velmora-timer --pause МИНУТЫ | --resume
+               velmora-timer --help | --version
+
+Подаёт сигналы в случайные моменты дня из системного лотка.
+
+  -min_min МИНУТЫ   наименьший интервал между двумя сигналами (для этого
+                    запуска)
+  -max_min МИНУТЫ   наибольший интервал между двумя сигналами (для этого
+                    запуска)
+  --hidden          запуститься с окном, скрытым в системном лотке
+                    (свёрнутым, если никакой лоток не показывает значок)
+  --single-instance
+                    если в этой папке уже работает таймер, передать ему
+                    управление и завершиться: его окно выводится на
+                    передний план (с --hidden оно остаётся как есть)
+  --pause МИНУТЫ    приостановить таймер, работающий в этой папке, на
+                    МИНУТЫ (от 1 до 10080): до тех пор сигналов не будет
+  --resume          снять с паузы таймер, работающий в этой папке
+  --help            показать эту справку и выйти
+  --version         показать версию и выйти
+
+Настройки читаются из файла settings.ini и записываются в него в папке,
+в которой запущена программа, а звук сигнала — это файл Chime_Sound (WAV
+или Ogg) в той же папке. Пункт меню запускает программу в папке
+~/.config/velmora-timer.
+Повторный запуск в той же папке запускает второй таймер рядом с первым,
+с общим файлом settings.ini; пункт меню и элемент автозапуска передают
+--single-instance, чтобы вместо этого передать управление уже работающему
+таймеру.
+</translation>
     </message>
 </context>
 <context>
     <name>OwnBells</name>
     <message>
         <source>Bright bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонкий колокольчик</translation>
     </message>
     <message>
         <source>Soft bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Мягкий колокольчик</translation>
     </message>
     <message>
         <source>Low gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий гонг</translation>
     </message>
     <message>
         <source>Wood block</source>
-        <translation type="unfinished"></translation>
+        <translation>Деревянная коробочка</translation>
     </message>
 </context>
 <context>
     <name>SoundChoices</name>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Колокольчик</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>New instant message</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое мгновенное сообщение</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое письмо</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Будильник</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в систему</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из системы</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Входящий вызов</translation>
     </message>
     <message>
         <source>Volume change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение громкости</translation>
     </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 минут</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 минут</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 час</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 часа</translation>
     </message>
     <message>
         <source>Until the next period</source>
-        <translation type="unfinished"></translation>
+        <translation>До следующего периода</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры...</translation>
     </message>
 </context>
 <context>
     <name>velmora::OptionsDialog</name>
     <message>
         <source>Velmora Timer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры Velmora Timer</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослу&amp;шать</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Звук:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость в процентах</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Громкость:</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Дни</translation>
     </message>
     <message>
         <source>The timer will not chime on any day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер не будет подавать сигнал ни в один из дней.</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Тишина</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Тишина при &amp;блокировке экрана</translation>
     </message>
     <message>
         <source>Quiet while the desktop is in &amp;do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Тишина в режиме «&amp;Не беспокоить»</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Тишина, когда активно &amp;полноэкранное окно</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вести журнал сигналов (chimes.csv)</translation>
     </message>
     <message>
         <source>&amp;Open Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть журнал сигналов</translation>
     </message>
     <message>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок в системном лотке</translation>
     </message>
     <message>
         <source>Show the next chime &amp;beside the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать следующий сигнал &amp;рядом со значком</translation>
     </message>
     <message>
         <source>Chime_Sound in the settings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chime_Sound в папке настроек</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный звук: %1</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файл...</translation>
     </message>
     <message>
         <source>Choose the Chime Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор звука сигнала</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.ogg *.oga *.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые файлы (*.wav *.ogg *.oga *.flac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>The sound file cannot be taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось использовать этот звуковой файл.</translation>
     </message>
 </context>
 </TS>

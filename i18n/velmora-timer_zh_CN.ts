@@ -5,117 +5,117 @@
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 中已有计时器在运行；已将其窗口置于前台</translation>
     </message>
     <message>
         <source>velmora-timer: a timer already runs in %1; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 中已有计时器在运行；未对其做任何更改</translation>
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation type="unfinished"></translation>
+        <translation> (参数“%1”未应用于该计时器)</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 中的计时器已暂停至 %2</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 chimes again</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 中的计时器已恢复铃声</translation>
     </message>
     <message>
         <source>velmora-timer: no timer runs in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 中没有正在运行的计时器</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: %1 中的计时器没有响应</translation>
     </message>
     <message>
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-timer: 没有会话总线：无法通知 %1 中的计时器</translation>
     </message>
 </context>
 <context>
     <name>CTimerDlg</name>
     <message>
         <source>Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>铃声记录</translation>
     </message>
     <message>
         <source>No chime has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未记录任何铃声。</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)...</translation>
     </message>
 </context>
 <context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>最短时间(分钟)</translation>
     </message>
     <message>
         <source>Maximum Time(Min)</source>
-        <translation type="unfinished"></translation>
+        <translation>最长时间(分钟)</translation>
     </message>
     <message>
         <source>Start hour</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时</translation>
     </message>
     <message>
         <source>Start minute</source>
-        <translation type="unfinished"></translation>
+        <translation>开始分</translation>
     </message>
     <message>
         <source>End hour</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时</translation>
     </message>
     <message>
         <source>End minute</source>
-        <translation type="unfinished"></translation>
+        <translation>结束分</translation>
     </message>
     <message>
         <source>Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 下午</translation>
     </message>
     <message>
         <source>The start hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间在下午</translation>
     </message>
     <message>
         <source>End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>结束 下午</translation>
     </message>
     <message>
         <source>The end hour is in the afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间在下午</translation>
     </message>
     <message>
         <source>Time to the next chime</source>
-        <translation type="unfinished"></translation>
+        <translation>距下次铃声的时间</translation>
     </message>
     <message>
         <source>How Velmora Timer works</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Timer 的工作方式</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此窗口</translation>
     </message>
     <message>
         <source>Chime interval</source>
-        <translation type="unfinished"></translation>
+        <translation>铃声间隔</translation>
     </message>
     <message>
         <source>Chime period</source>
-        <translation type="unfinished"></translation>
+        <translation>铃声时段</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 %3</translation>
     </message>
 </context>
 <context>
@@ -149,219 +149,243 @@ A second start in the same folder runs a second timer beside the first,
 sharing its settings.ini; the menu entry and the autostart entry pass
 --single-instance, so that they hand over to the running timer instead.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：velmora-timer [-min_min 分钟数] [-max_min 分钟数] [--hidden]
+                    [--single-instance]
+      velmora-timer --pause 分钟数 | --resume
+      velmora-timer --help | --version
+
+从系统托盘在一天中的随机时刻响铃。
+
+  -min_min 分钟数   两次铃声之间的最短间隔，仅限本次运行
+  -max_min 分钟数   两次铃声之间的最长间隔，仅限本次运行
+  --hidden          启动时将窗口隐藏到托盘（如果没有托盘显示图标，则最小化）
+  --single-instance
+                    如果此文件夹中已有计时器在运行，则交给它处理并退出：其窗口
+                    会被置于前台（使用 --hidden 时则保持不变）
+  --pause 分钟数    将此文件夹中运行的计时器暂停指定的分钟数（1 到 10080）：在
+                    此期间不会响铃
+  --resume          结束此文件夹中运行的计时器的暂停
+  --help            显示此帮助并退出
+  --version         显示版本并退出
+
+设置从程序运行所在文件夹中的 settings.ini 读取并写入其中，铃声为该文件夹中的
+文件 Chime_Sound（WAV 或 Ogg）。通过菜单项启动时，程序运行于
+~/.config/velmora-timer。在同一文件夹中再次启动会在第一个计时器旁运行第二个
+计时器，二者共享 settings.ini；菜单项和自动启动项会传递 --single-instance，
+从而改为交给正在运行的计时器处理。
+</translation>
     </message>
 </context>
 <context>
     <name>OwnBells</name>
     <message>
         <source>Bright bell</source>
-        <translation type="unfinished"></translation>
+        <translation>清脆铃声</translation>
     </message>
     <message>
         <source>Soft bell</source>
-        <translation type="unfinished"></translation>
+        <translation>柔和铃声</translation>
     </message>
     <message>
         <source>Low gong</source>
-        <translation type="unfinished"></translation>
+        <translation>低沉锣声</translation>
     </message>
     <message>
         <source>Wood block</source>
-        <translation type="unfinished"></translation>
+        <translation>木鱼</translation>
     </message>
 </context>
 <context>
     <name>SoundChoices</name>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>铃声</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>New instant message</source>
-        <translation type="unfinished"></translation>
+        <translation>新即时消息</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>新邮件</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>闹钟</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>注销</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>来电</translation>
     </message>
     <message>
         <source>Volume change</source>
-        <translation type="unfinished"></translation>
+        <translation>音量改变</translation>
     </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分钟</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分钟</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 小时</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 小时</translation>
     </message>
     <message>
         <source>Until the next period</source>
-        <translation type="unfinished"></translation>
+        <translation>直到下一个时段</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>选项...</translation>
     </message>
 </context>
 <context>
     <name>velmora::OptionsDialog</name>
     <message>
         <source>Velmora Timer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Timer 选项</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>声音(&amp;S)：</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>音量百分比</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>音量(&amp;V)：</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>The timer will not chime on any day.</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器在任何一天都不会响铃。</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>静音中</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕锁定时静音(&amp;L)</translation>
     </message>
     <message>
         <source>Quiet while the desktop is in &amp;do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面处于勿扰模式时静音(&amp;D)</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏窗口获得焦点时静音(&amp;F)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>记录铃声 (chimes.csv)(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Open Chime Record</source>
-        <translation type="unfinished"></translation>
+        <translation>打开铃声记录(&amp;O)</translation>
     </message>
     <message>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>托盘图标</translation>
     </message>
     <message>
         <source>Show the next chime &amp;beside the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>在图标旁显示下次铃声(&amp;B)</translation>
     </message>
     <message>
         <source>Chime_Sound in the settings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件夹中的 Chime_Sound</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面声音：%1</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件...</translation>
     </message>
     <message>
         <source>Choose the Chime Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>选择铃声</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.ogg *.oga *.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>声音文件 (*.wav *.ogg *.oga *.flac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>The sound file cannot be taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入该声音文件。</translation>
     </message>
 </context>
 </TS>
