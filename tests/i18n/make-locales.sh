@@ -1,0 +1,24 @@
+#!/bin/sh
+# Compiles glibc locales for the language tests into a folder of the build
+# (used through LOCPATH), so that no test depends on the locales the machine
+# has installed:
+#
+#   make-locales.sh FOLDER de_DE ja_JP ...
+#
+# Each is compiled as <name>.UTF-8 from the sources of the Debian package
+# `locales`; one already there is kept. A locale is built beside the folder and
+# moved in whole, so an interrupted run never leaves half of one.
+set -eu
+folder=$1
+shift
+mkdir -p "$folder"
+for name in "$@"; do
+  target="$folder/$name.UTF-8"
+  [ -e "$target/LC_CTYPE" ] && continue
+  partial=$(mktemp -d "$folder/.$name.XXXXXX")
+  # -c: the sources' own warnings do not stop the build of the locale.
+  localedef -i "$name" -c -f UTF-8 "$partial/$name.UTF-8" || [ -e "$partial/$name.UTF-8/LC_CTYPE" ]
+  rm -rf "$target"
+  mv "$partial/$name.UTF-8" "$target"
+  rmdir "$partial"
+done
