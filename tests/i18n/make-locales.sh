@@ -22,3 +22,11 @@ for name in "$@"; do
   mv "$partial/$name.UTF-8" "$target"
   rmdir "$partial"
 done
+# Each must load: glibc falls back to "C" (ASCII) for one it cannot read.
+for name in "$@"; do
+  charmap=$(LOCPATH=$folder LC_ALL=$name.UTF-8 locale charmap 2>&1)
+  if [ "$charmap" != UTF-8 ]; then
+    echo "make-locales: $name.UTF-8 does not load from $folder: $charmap" >&2
+    exit 1
+  fi
+done
