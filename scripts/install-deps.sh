@@ -17,6 +17,8 @@ RUN_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # GSettings (GIO, GLib): GNOME's do-not-disturb setting and the sound theme's name
   libglib2.0-dev
+  # the menu entry's and the AppStream metainfo's translations: msgfmt, and AppStream's ITS rules
+  gettext appstream
 )
 
 TEST_PACKAGES=(
