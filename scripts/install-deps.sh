@@ -9,6 +9,7 @@ RUN_PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  gettext appstream   # the menu entry's and metainfo's translations (msgfmt, AppStream's ITS rules)
   # X11: told when a tray manager takes or leaves the system tray selection
   libxcb-xfixes0-dev
   # Qt on Wayland sessions
@@ -17,8 +18,6 @@ RUN_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # GSettings (GIO, GLib): GNOME's do-not-disturb setting and the sound theme's name
   libglib2.0-dev
-  # the menu entry's and the AppStream metainfo's translations: msgfmt, and AppStream's ITS rules
-  gettext appstream
 )
 
 TEST_PACKAGES=(
