@@ -167,9 +167,10 @@ TEST_P(ProgramInLanguage, TrayMenuTooltipAndBalloonsSpeakTheLanguage) {
     ASSERT_FALSE(item.isEmpty());
 
     // The tooltip, with its countdown; the product name stays the item's title.
-    const QRegularExpression tip(PatternOf(Tr("Next Chime in %1. Right-Click For Options"), {kCountdown}));
-    QString shownTip;
-    EXPECT_TRUE(WaitFor([&] {
+    const QString tipText = Tr("Next Chime in %1. Right-Click For Options");
+    const QRegularExpression tip(PatternOf(tipText, {kCountdown}));
+    QString shownTip = m_probe.ToolTipTitle(item);
+    EXPECT_TRUE(!tipText.isEmpty() && WaitFor([&] {
         shownTip = m_probe.ToolTipTitle(item);
         return tip.match(shownTip).hasMatch();
     })) << "tooltip: " << shownTip.toStdString() << "\nexpected: " << tip.pattern().toStdString();
@@ -253,10 +254,10 @@ TEST_P(ProgramInLanguage, StatusWordSpeaksTheLanguage) {
     const QString item = Item();
     ASSERT_FALSE(item.isEmpty());
     const QString word = Tr("INVALID INTERVAL");
-    const QRegularExpression tip(
-        PatternOf(Tr("Next Chime in %1. Right-Click For Options"), {QRegularExpression::escape(word)}));
-    QString shownTip;
-    EXPECT_TRUE(WaitFor([&] {
+    const QString tipText = Tr("Next Chime in %1. Right-Click For Options");
+    const QRegularExpression tip(PatternOf(tipText, {QRegularExpression::escape(word)}));
+    QString shownTip = m_probe.ToolTipTitle(item);
+    EXPECT_TRUE(!tipText.isEmpty() && !word.isEmpty() && WaitFor([&] {
         shownTip = m_probe.ToolTipTitle(item);
         return tip.match(shownTip).hasMatch();
     })) << "tooltip: " << shownTip.toStdString() << "\nexpected: " << tip.pattern().toStdString();

@@ -109,7 +109,10 @@ class DialogInTheLanguage(ProgramOnAtSpi):
 
     def test_every_focusable_control_is_named_in_the_language(self):
         found = sorted(c.get_name() for c in self.focusable())
-        self.assertEqual(sorted(self.tr(name) for name, _ in FOCUSABLE), found)
+        self.assertEqual(len(found), len(FOCUSABLE), found)
+        for name, _ in FOCUSABLE:
+            with self.subTest(control=name):
+                self.assertIn(self.tr(name), found)
         self.assertIn(MINIMUM_NAME[self.language], found)
 
     def test_labels_name_their_fields(self):
@@ -131,16 +134,25 @@ class DialogInTheLanguage(ProgramOnAtSpi):
     def test_frames_say_what_they_hold(self):
         frames = [c for c in self.controls() if c.get_role() not in {Atspi.Role.LABEL, Atspi.Role.STATIC}
                   and not c.get_state_set().contains(Atspi.StateType.FOCUSABLE)]
-        self.assertEqual(sorted(self.tr(f) for f in FRAMES), sorted(f.get_name() for f in frames))
+        names = sorted(f.get_name() for f in frames)
+        self.assertEqual(len(names), len(FRAMES), names)
+        for frame in FRAMES:
+            with self.subTest(frame=frame):
+                self.assertIn(self.tr(frame), names)
 
     def test_labels_and_the_countdown(self):
         labels = [c for c in self.controls() if c.get_role() in {Atspi.Role.LABEL, Atspi.Role.STATIC}]
         countdowns = [c for c in labels if re.fullmatch(COUNTDOWN, c.get_name())]
         self.assertEqual(len(countdowns), 1, [c.get_name() for c in labels])
-        self.assertIn(self.tr("Next Chime"), labels_of(countdowns[0]))
-        self.assertEqual(countdowns[0].get_description(), self.tr("Time to the next chime"))
-        self.assertEqual(sorted(self.tr(text) for text in LABELS),
-                         sorted(c.get_name() for c in labels if c not in countdowns))
+        with self.subTest(countdown="description"):
+            self.assertEqual(countdowns[0].get_description(), self.tr("Time to the next chime"))
+        with self.subTest(countdown="label"):
+            self.assertIn(self.tr("Next Chime"), labels_of(countdowns[0]))
+        names = sorted(c.get_name() for c in labels if c not in countdowns)
+        self.assertEqual(len(names), len(LABELS), names)
+        for text in LABELS:
+            with self.subTest(label=text):
+                self.assertIn(self.tr(text), names)
 
 
 if __name__ == "__main__":
