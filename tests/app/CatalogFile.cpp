@@ -72,14 +72,14 @@ CatalogFile CatalogOf(const QString& folder, const QString& language) {
     return CatalogFile(folder + QStringLiteral("/velmora-timer_") + language + QStringLiteral(".ts"));
 }
 
-QString PatternOf(const QString& text, const QStringList& placeholders) {
+QString PatternOf(const QString& text, const QStringList& placeholders, bool anchored) {
     QString pattern = QRegularExpression::escape(text);
     for (int n = 1; n <= 9; ++n) {
         const QString escaped = QStringLiteral("\\%") + QString::number(n);
         const QString stand = n <= placeholders.size() ? placeholders.at(n - 1) : QStringLiteral(".*");
         pattern.replace(escaped, QStringLiteral("(") + stand + QStringLiteral(")"));
     }
-    return QStringLiteral("^") + pattern + QStringLiteral("$");
+    return anchored ? QStringLiteral("^") + pattern + QStringLiteral("$") : pattern;
 }
 
 }  // namespace velmora::testlanguage

@@ -45,7 +45,7 @@ private:
 CatalogFile CatalogOf(const QString& folder, const QString& language);
 
 // A pattern that matches the translated text with each %1..%9 standing for the
-// pattern given for it (default: anything on one line).
-QString PatternOf(const QString& text, const QStringList& placeholders = {});
+// pattern given for it (default: anything on one line); anchored: the whole text.
+QString PatternOf(const QString& text, const QStringList& placeholders = {}, bool anchored = true);
 
 }  // namespace velmora::testlanguage

@@ -148,6 +148,27 @@ protected:
         EXPECT_EQ(errors.count(QStringLiteral("ERROR: AddressSanitizer")), 0) << errors.toStdString();
     }
 
+    // Waits for the item's tooltip to match the pattern made of these texts
+    // (not when one was missing from the catalog: that failed already).
+    void ExpectToolTip(const QString& item, const QString& pattern, const QStringList& texts) {
+        const QRegularExpression tip(pattern);
+        QString shown = m_probe.ToolTipTitle(item);
+        EXPECT_TRUE(!texts.contains(QString()) && WaitFor([&] {
+            shown = m_probe.ToolTipTitle(item);
+            return tip.match(shown).hasMatch();
+        })) << "tooltip: " << shown.toStdString() << "\nexpected: " << pattern.toStdString();
+    }
+
+    // The menu's disabled line that says what comes next.
+    QString InfoLine(const QString& item) {
+        for (const ExportedMenuEntry& entry : m_probe.MenuLayout(item)) {
+            if (!entry.separator && !entry.enabled && entry.children.empty()) {
+                return entry.label;
+            }
+        }
+        return {};
+    }
+
     CatalogFile m_catalog;
     QString m_folder;
     std::unique_ptr<testdesktop::ProgramInFolder> m_program;
@@ -167,13 +188,8 @@ TEST_P(ProgramInLanguage, TrayMenuTooltipAndBalloonsSpeakTheLanguage) {
     ASSERT_FALSE(item.isEmpty());
 
     // The tooltip, with its countdown; the product name stays the item's title.
-    const QString tipText = Tr("Next Chime in %1. Right-Click For Options");
-    const QRegularExpression tip(PatternOf(tipText, {kCountdown}));
-    QString shownTip = m_probe.ToolTipTitle(item);
-    EXPECT_TRUE(!tipText.isEmpty() && WaitFor([&] {
-        shownTip = m_probe.ToolTipTitle(item);
-        return tip.match(shownTip).hasMatch();
-    })) << "tooltip: " << shownTip.toStdString() << "\nexpected: " << tip.pattern().toStdString();
+    const QString nextChime = Tr("Next Chime in %1. Right-Click For Options");
+    ExpectToolTip(item, PatternOf(nextChime, {kCountdown}), {nextChime});
     EXPECT_EQ(m_probe.ItemProperty(item, QStringLiteral("Title")).toString().toStdString(), "Velmora Timer");
 
     // The menu, entry by entry in the English menu's order, the line of what
@@ -244,29 +260,40 @@ TEST_P(ProgramInLanguage, TrayMenuTooltipAndBalloonsSpeakTheLanguage) {
     ExitThroughTheMenu(item);
 }
 
-// A status word in place of the countdown: in the tooltip and as the menu's
-// line of what comes next.
-TEST_P(ProgramInLanguage, StatusWordSpeaksTheLanguage) {
+// A status word in place of the countdown, then a pause chosen from the
+// translated menu: each in the tooltip and as the menu's line of what comes next.
+TEST_P(ProgramInLanguage, StatusWordAndPauseSpeakTheLanguage) {
     HostProcess watcher(HostProcess::Kind::StatusNotifierWatcher);
     ASSERT_TRUE(watcher.Start()) << watcher.Error().toStdString();
     // The longest interval below the shortest.
     StartProgram({"-min_min", "5", "-max_min", "1"});
     const QString item = Item();
     ASSERT_FALSE(item.isEmpty());
+
     const QString word = Tr("INVALID INTERVAL");
-    const QString tipText = Tr("Next Chime in %1. Right-Click For Options");
-    const QRegularExpression tip(PatternOf(tipText, {QRegularExpression::escape(word)}));
-    QString shownTip = m_probe.ToolTipTitle(item);
-    EXPECT_TRUE(!tipText.isEmpty() && !word.isEmpty() && WaitFor([&] {
-        shownTip = m_probe.ToolTipTitle(item);
-        return tip.match(shownTip).hasMatch();
-    })) << "tooltip: " << shownTip.toStdString() << "\nexpected: " << tip.pattern().toStdString();
-    const std::vector<ExportedMenuEntry> layout = m_probe.MenuLayout(item);
-    bool found = false;
-    for (const ExportedMenuEntry& entry : layout) {
-        found = found || (!entry.separator && !entry.enabled && entry.label == AsLabel(word));
+    const QString nextChime = Tr("Next Chime in %1. Right-Click For Options");
+    ExpectToolTip(item, PatternOf(nextChime, {QRegularExpression::escape(word)}), {word, nextChime});
+    EXPECT_TRUE(QRegularExpression(PatternOf(AsLabel(word))).match(InfoLine(item)).hasMatch())
+        << "line: " << InfoLine(item).toStdString();
+
+    // Pause, 15 minutes.
+    const QString pause = AsLabel(Tr("Pause"));
+    const QString quarter = AsLabel(Tr("15 minutes"));
+    int quarterId = -1;
+    for (const ExportedMenuEntry& entry : m_probe.MenuLayout(item)) {
+        if (Plain(entry.label) == pause) {
+            quarterId = testdesktop::EntryWithLabel(entry.children, quarter);
+        }
     }
-    EXPECT_TRUE(found) << "no line \"" << word.toStdString() << "\" in\n" << Describe(layout).toStdString();
+    ASSERT_GE(quarterId, 0) << Describe(m_probe.MenuLayout(item)).toStdString();
+    ASSERT_TRUE(m_probe.ClickMenuEntry(item, quarterId));
+    const QString pausedUntil = Tr("Paused until %1");
+    const QString pausedTip = Tr("%1. Right-Click For Options");
+    ExpectToolTip(item, PatternOf(pausedTip, {PatternOf(pausedUntil, {kClockTime}, false)}), {pausedUntil, pausedTip});
+    EXPECT_TRUE(QRegularExpression(PatternOf(AsLabel(pausedUntil), {kClockTime})).match(InfoLine(item)).hasMatch())
+        << "line: " << InfoLine(item).toStdString();
+    EXPECT_GE(testdesktop::EntryWithLabel(m_probe.MenuLayout(item), AsLabel(Tr("Resume"))), 0)
+        << Describe(m_probe.MenuLayout(item)).toStdString();
     ExitThroughTheMenu(item);
 }
 
