@@ -6,10 +6,12 @@
 // catalog of the wrong language cannot pass. Under "C" all is English.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "tests/app/CatalogFile.h"
