@@ -51,7 +51,7 @@ class ProgramOnAtSpi(unittest.TestCase):
     """Starts the accessibility bus, then the program with settings.ini holding
     SETTINGS, and waits for its main dialog on the bus; stops both at the end."""
     program = None  # the program's path, set from the command line
-    MAIN_WINDOW = "Velmora Timer,"  # how the main dialog's name begins
+    MAIN_WINDOW = "Velmora Timer,"  # how the main dialog's name begins (or a tuple of beginnings)
     SETTINGS = ""
     FOLDER_PREFIX = "velmora-a11y."
     ENVIRONMENT = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0",

@@ -162,7 +162,8 @@ if __name__ == "__main__":
     ProgramOnAtSpi.program = os.path.abspath(program)
     DialogInTheLanguage.language = language
     DialogInTheLanguage.catalog = CatalogFile(catalogs, language)
-    DialogInTheLanguage.MAIN_WINDOW = next(iter(DialogInTheLanguage.catalog.translations_of(PRODUCT)), PRODUCT)
+    # The window's name begins with its title: the product's name, or what the catalog makes of it.
+    DialogInTheLanguage.MAIN_WINDOW = tuple(DialogInTheLanguage.catalog.translations_of(PRODUCT) | {PRODUCT})
     environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0",
                    "LANGUAGE": language, "LANG": lang}
     if locales:
