@@ -348,7 +348,7 @@ TEST_P(ProgramInLanguage, HelpSpeaksTheLanguage) {
         EXPECT_EQ(help.toStdString(), english.toStdString());
         EXPECT_TRUE(help.contains(QStringLiteral("\n  --help            show this help and exit\n")));
     } else {
-        EXPECT_NE(help, english);
+        EXPECT_NE(help.toStdString(), english.toStdString());
     }
     EXPECT_EQ(run(true, QStringLiteral("--version")).toStdString(), run(false, QStringLiteral("--version")).toStdString());
 }
