@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <clocale>
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -60,6 +62,13 @@ const Language kLanguages[] = {
 const QString kCountdown = QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
 // A clock time down to the minute, as the locale writes it.
 const QString kClockTime = QStringLiteral("\\d{1,2}:\\d\\d");
+
+// The columns a terminal gives the text: a wide (East Asian) character takes two.
+int Columns(const QString& text) {
+    const std::wstring wide = text.toStdWString();
+    const int columns = ::wcswidth(wide.c_str(), wide.size());
+    return columns < 0 ? static_cast<int>(text.size()) : columns;
+}
 
 // A menu entry's label as the user reads it: without the default entry's mark.
 QString Plain(QString label) { return label.remove(QRegularExpression(QStringLiteral("^\\x{2022} "))); }
@@ -321,6 +330,22 @@ TEST_P(ProgramInLanguage, HelpSpeaksTheLanguage) {
     const QString help = run(true, QStringLiteral("--help"));
     const QString english = run(false, QStringLiteral("--help"));
     EXPECT_TRUE(help.startsWith(QString::fromUtf8(language.usage))) << help.toStdString();
+
+    // The synopsis's lines line up on the terminal whatever the width of the
+    // translated "Usage:": the other calls under the program's name, the
+    // option carried over under the first option.
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4) << help.toStdString();
+    const auto columnOf = [&](int line, const char* text) {
+        const qsizetype at = lines.at(line).indexOf(QLatin1String(text));
+        return at < 0 ? -1 : Columns(lines.at(line).left(at));
+    };
+    const int program = columnOf(0, "velmora-timer [-min_min");
+    EXPECT_GT(program, 0) << help.toStdString();
+    EXPECT_EQ(columnOf(1, "[--single-instance]"), columnOf(0, "[-min_min")) << help.toStdString();
+    EXPECT_EQ(columnOf(2, "velmora-timer --pause"), program) << help.toStdString();
+    EXPECT_EQ(columnOf(3, "velmora-timer --help"), program) << help.toStdString();
 
     // A message's text, its %1.. standing for anything, somewhere in the output.
     const auto holds = [](const QString& output, const QString& text) {
