@@ -44,16 +44,16 @@ struct Language {
     const char* options;   // the tray menu's "Options..."
     const char* pause;     // the tray menu's "Pause"
     const char* usage;     // how --help begins
-    const char* exit;      // the tray menu's "Exit"; nullptr: from the catalog only
-    const char* chime;     // the chime's balloon; nullptr: from the catalog only
+    const char* exit;      // the tray menu's "Exit"
+    const char* chime;     // the chime's balloon
 };
 
 void PrintTo(const Language& language, std::ostream* os) { *os << language.language; }
 
 const Language kLanguages[] = {
-    {"German", "de", "de_DE.UTF-8", "Einstellungen...", "Pausieren", "Aufruf: velmora-timer ", nullptr,
-     nullptr},
-    {"Japanese", "ja", "ja_JP.UTF-8", "オプション...", "一時停止", "使い方: velmora-timer ", nullptr, nullptr},
+    {"German", "de", "de_DE.UTF-8", "Einstellungen...", "Pausieren", "Aufruf: velmora-timer ", "Beenden",
+     "Velmora-Klang"},
+    {"Japanese", "ja", "ja_JP.UTF-8", "オプション...", "一時停止", "使い方: velmora-timer ", "終了", "Velmora チャイム"},
     {"C", "C", "C.UTF-8", "Options...", "Pause", "Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]\n",
      "Exit", "Velmora Chime"},
 };
@@ -238,10 +238,7 @@ TEST_P(ProgramInLanguage, TrayMenuTooltipAndBalloonsSpeakTheLanguage) {
     }
     EXPECT_GE(testdesktop::EntryWithLabel(layout, QString::fromUtf8(language.options)), 0) << Describe(layout).toStdString();
     EXPECT_GE(testdesktop::EntryWithLabel(layout, QString::fromUtf8(language.pause)), 0) << Describe(layout).toStdString();
-    if (language.exit != nullptr) {
-        EXPECT_GE(testdesktop::EntryWithLabel(layout, QString::fromUtf8(language.exit)), 0)
-            << Describe(layout).toStdString();
-    }
+    EXPECT_GE(testdesktop::EntryWithLabel(layout, QString::fromUtf8(language.exit)), 0) << Describe(layout).toStdString();
 
     // The start-up balloon: the product name as its title, the hint translated.
     ASSERT_TRUE(WaitFor([&] { return notes.Find(QStringLiteral("Velmora Timer")).has_value(); }))
@@ -262,9 +259,7 @@ TEST_P(ProgramInLanguage, TrayMenuTooltipAndBalloonsSpeakTheLanguage) {
         75000))
         << "no chime within 75 seconds";
     EXPECT_EQ(chime->summary.toStdString(), Tr("Velmora Chime").toStdString());
-    if (language.chime != nullptr) {
-        EXPECT_EQ(chime->summary.toStdString(), language.chime);
-    }
+    EXPECT_EQ(chime->summary.toStdString(), language.chime);
     EXPECT_EQ(chime->body.toStdString(), "");
     EXPECT_EQ(chime->appName.toStdString(), "Velmora Timer");
 

@@ -57,8 +57,9 @@ LABELS = [
     "Chime Only During This Period",
     "Chime at a random interval between the Minimum and Maximum minutes below",
 ]
-# A key name written out per language.
+# Key texts written out per language: a field's name and the label of the countdown.
 MINIMUM_NAME = {"de": "Mindestzeit (Min.)", "ja": "最小時間(分)", "C": "Minimum Time(Min)"}
+NEXT_CHIME = {"de": "Nächster Klang", "ja": "次のチャイム", "C": "Next Chime"}
 
 SETTINGS = """[settings]
 min_min=1
@@ -148,6 +149,7 @@ class DialogInTheLanguage(ProgramOnAtSpi):
             self.assertEqual(countdowns[0].get_description(), self.tr("Time to the next chime"))
         with self.subTest(countdown="label"):
             self.assertIn(self.tr("Next Chime"), labels_of(countdowns[0]))
+            self.assertIn(NEXT_CHIME[self.language], labels_of(countdowns[0]))
         names = sorted(c.get_name() for c in labels if c not in countdowns)
         self.assertEqual(len(names), len(LABELS), names)
         for text in LABELS:
