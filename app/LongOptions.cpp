@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <charconv>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,14 @@ QString OptionLines(const OptionHelp& option) {
     return lines + description.replace(QLatin1Char('\n'), QLatin1Char('\n') + column) + QLatin1Char('\n');
 }
 
+// How many terminal columns the text takes: Japanese and Chinese characters
+// take two. Without a locale that knows them, one per character.
+qsizetype ColumnsOf(const QString& text) {
+    const std::wstring wide = text.toStdWString();
+    const int columns = wcswidth(wide.c_str(), wide.size());
+    return columns < 0 ? text.size() : columns;
+}
+
 }  // namespace
 
 LongOptions TakeLongOptions(int& argc, char** argv) {
@@ -142,7 +151,7 @@ void PrintUsage(std::FILE* out) {
     // under the first one's program name.
     //: Starts the first line of the synopsis: "Usage: velmora-timer [-min_min MINUTES]...".
     const QString usage = QCoreApplication::translate("LongOptions", "Usage:");
-    const QString under(usage.size() + 1, QLatin1Char(' '));
+    const QString under(ColumnsOf(usage) + 1, QLatin1Char(' '));
     QString text = usage + QStringLiteral(" velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]\n") +
                    under + QStringLiteral("              [--single-instance]\n") +
                    under + QStringLiteral("velmora-timer --pause MINUTES | --resume\n") +
