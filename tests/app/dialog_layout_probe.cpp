@@ -34,8 +34,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CAboutDlg.h"
@@ -73,9 +73,9 @@ QString Name(const ControlTemplate& control) {
 }
 
 // The texts a user sees in each control: what the control shows (the template's
-// text in the user's language), the lists' items, and what the dialog's owner
-// shows in it at run time (the main dialog's countdown in every status, interval
-// values of up to a day's 1440 minutes), as the builder was told.
+// text in the user's language), the lists' items, what the builder was told the
+// dialog's owner shows in it at run time, and, whatever the builder was told,
+// the countdown's every status and interval values of up to a day's 1440 minutes.
 std::vector<QString> TextsShownIn(const ControlTemplate& control, QWidget& widget, const ShownTexts& shownTexts) {
     std::vector<QString> texts;
     if (!control.text.empty()) {
@@ -96,6 +96,17 @@ std::vector<QString> TextsShownIn(const ControlTemplate& control, QWidget& widge
     }
     if (const auto found = shownTexts.find(control.id); found != shownTexts.end() && control.id != res::kNoControlId) {
         texts.insert(texts.end(), found->second.begin(), found->second.end());
+    }
+    if (control.id == res::IDC_NEXT_CHIME) {
+        const std::int64_t now = 1'700'000'000;
+        for (const ChimeMoment status : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
+                                         STATUS_INVALID_INTERVAL}) {
+            texts.push_back(QString::fromStdString(StatusText(status, now)));
+        }
+        texts.push_back(QString::fromStdString(StatusText(now + 9 * 86400 + 86399, now)));
+    }
+    if (control.id == res::IDC_MIN_MINUTES || control.id == res::IDC_MAX_MINUTES) {
+        texts.push_back(QStringLiteral("1440"));
     }
     return texts;
 }
