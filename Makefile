@@ -42,10 +42,13 @@ test: deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-# Brings every language's catalog up to date with the sources. A new language:
-# copy i18n/velmora-timer.ts to i18n/velmora-timer_<language>.ts, then run this.
+# Brings every language's catalogs up to date with the sources (the program's
+# in i18n/, the menu entry's and the metainfo's in po/). A new language: copy
+# i18n/velmora-timer.ts to i18n/velmora-timer_<language>.ts, then run this; it
+# starts po/<language>.po too.
 translations: deps-run
 	bash i18n/update-translations.sh
+	bash po/update-po.sh
 
 # The idle benchmark measures IDLE_SECONDS after IDLE_SETTLE, IDLE_RUNS times per
 # scenario; e.g. `make bench IDLE_SETTLE=5 IDLE_SECONDS=30 IDLE_RUNS=1` for a quick look.

@@ -9,6 +9,7 @@ RUN_PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  gettext appstream   # the menu entry's and metainfo's translations (msgfmt, AppStream's ITS rules)
   # X11: told when a tray manager takes or leaves the system tray selection
   libxcb-xfixes0-dev
   # Qt on Wayland sessions

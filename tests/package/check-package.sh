@@ -4,6 +4,7 @@
 #   check-package.sh lintian  OUTDIR     lintian finds no error and no warning
 #   check-package.sh files    OUTDIR     the unpacked tree holds exactly expected-files.txt
 #   check-package.sh metadata OUTDIR     AppStream metainfo and desktop entry validate cleanly
+#                                        and carry their translations
 #   check-package.sh manpage  OUTDIR     the manual page renders without a warning
 #   check-package.sh install  BUILDDIR   cmake --install puts the package's files under the
 #                                        prefix, and the uninstall target takes them away again
@@ -56,6 +57,9 @@ case $check in
     grep -qx 'Exec=[^ ]* --single-instance' "$desktop" || fail "the menu entry does not start the program with --single-instance"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no scalable icon"
+    # The installed files carry the translations of po/ (German as the sample).
+    grep -q '^Name\[de\]=.' "$desktop" || fail "the desktop entry has no German name (Name[de])"
+    grep -q '<summary xml:lang="de">[^<]' "$metainfo" || fail "the metainfo has no German summary"
     ;;
   manpage)
     page=$root/usr/share/man/man1/velmora-timer.1.gz
