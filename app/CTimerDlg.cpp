@@ -36,6 +36,7 @@
 #include "app/DialogAccessibility.h"
 #include "app/IChimePlayer.h"
 #include "app/ResourceImages.h"
+#include "app/ShownWords.h"
 #include "app/TimerDlgShownTexts.h"
 #include "cmdline/ApplyCommandLine.h"
 #include "platform/WindowActivation.h"
@@ -78,10 +79,11 @@ private:
 
 CTimerDlg::CTimerDlg(TimerDlgServices services, QWidget* parent)
     : QDialog(parent),
-      CTimerDlgCore(services.environment),
+      CTimerDlgCore(services.environment, TranslatedWords()),
       m_services(std::move(services)),
       m_record(kChimeRecordPath, m_services.environment.localTime),
       m_hIcon(LoadIconResource(res::IDR_MAINFRAME)),
+      m_saveNotice(Words()),
       m_settingsWriter(kSettingsPath,
                        [this](SaveOutcome outcome) {
                            // On the writer's thread: the outcome is dealt with on ours.
@@ -415,7 +417,7 @@ void CTimerDlg::FinishSaving() {
 
 void CTimerDlg::ApplyCommandLine() {
     velmora::ApplyCommandLine(m_services.commandLine, m_strMinMinutes, m_strMaxMinutes, m_services.listingOut,
-                              m_services.messageBox);
+                              m_services.messageBox, Words());
 }
 
 void CTimerDlg::OnTrayCommand(unsigned command) {

@@ -1,5 +1,6 @@
 #include "app/TimerDlgShownTexts.h"
 
+#include "app/ShownWords.h"
 #include "core/ChimeStatus.h"
 #include "res/ResourceIds.h"
 
@@ -11,7 +12,7 @@ ShownTexts TimerDlgShownTexts() {
     constexpr ChimeMoment kAlmostTenDays = 10 * 86400 - 1;
     for (const ChimeMoment nextChime : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
                                         STATUS_INVALID_INTERVAL, kNow + kAlmostTenDays}) {
-        statusTexts.push_back(QString::fromStdString(StatusText(nextChime, kNow)));
+        statusTexts.push_back(QString::fromStdString(StatusText(nextChime, kNow, TranslatedWords())));
     }
     const std::vector<QString> minutes{QStringLiteral("1440")};
     return {{res::IDC_NEXT_CHIME, statusTexts}, {res::IDC_MIN_MINUTES, minutes}, {res::IDC_MAX_MINUTES, minutes}};

@@ -4,14 +4,17 @@
 #include <memory>
 
 #include "cmdline/CmdLineParser.h"
+#include "res/TranslatableText.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* kMinMinutes = "-min_min";
 constexpr const char* kMaxMinutes = "-max_min";
-constexpr const char* kUsage = ".  Usage: -min_min <minutes> -max_min <minutes>\n";
-constexpr const char* kCaption = "Command Line Error";
+constexpr const char* kContext = "CommandLine";
+// %1 is what is wrong, %2 and %3 the option names. The box's text ends with a line break.
+constexpr const char* kProblemAndUsage = VELMORA_TR_NOOP("CommandLine", "%1.  Usage: %2 <minutes> %3 <minutes>");
+constexpr const char* kCaption = VELMORA_TR_NOOP("CommandLine", "Command Line Error");
 
 std::string WithoutLeadingWhiteSpace(const std::string& text) {
     std::size_t start = 0;
@@ -25,7 +28,7 @@ std::string WithoutLeadingWhiteSpace(const std::string& text) {
 }  // namespace
 
 void ApplyCommandLine(const std::string& argumentText, std::string& minMinutes, std::string& maxMinutes,
-                      std::FILE* out, IMessageBox& box) {
+                      std::FILE* out, IMessageBox& box, const IShownWords& words) {
     const std::string text = WithoutLeadingWhiteSpace(argumentText);
 
     // The parser's two tables are some tens of kilobytes: keep them off the stack.
@@ -45,7 +48,9 @@ void ApplyCommandLine(const std::string& argumentText, std::string& minMinutes, 
             }
         }
     } catch (const std::exception& error) {
-        box.ShowMessage(std::string(error.what()) + kUsage, kCaption);
+        const std::string problem = words.Say(kContext, error.what());
+        const std::string said = Filled(words.Say(kContext, kProblemAndUsage), {problem, kMinMinutes, kMaxMinutes});
+        box.ShowMessage(said + "\n", words.Say(kContext, kCaption));
     }
 
     if (const CmdLineParam found = parser->FindResult(kMinMinutes); !found.m_strValue.empty()) {

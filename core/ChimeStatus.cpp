@@ -4,20 +4,44 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "res/TranslatableText.h"
 
 namespace velmora {
 
 namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 
+constexpr const char* kContext = "ChimeStatus";
+
 const char* StatusWord(ChimeMoment nextChime) {
     switch (nextChime) {
-        case STATUS_DISABLED: return "DISABLED";
-        case STATUS_INVALID_PERIOD: return "INVALID PERIOD";
-        case STATUS_WAITING_FOR_PERIOD: return "Waiting For Period...";
-        case STATUS_INVALID_INTERVAL: return "INVALID INTERVAL";
-        default: return "ERROR";
+        case STATUS_DISABLED: return VELMORA_TR_NOOP("ChimeStatus", "DISABLED");
+        case STATUS_INVALID_PERIOD: return VELMORA_TR_NOOP("ChimeStatus", "INVALID PERIOD");
+        case STATUS_WAITING_FOR_PERIOD: return VELMORA_TR_NOOP("ChimeStatus", "Waiting For Period...");
+        case STATUS_INVALID_INTERVAL: return VELMORA_TR_NOOP("ChimeStatus", "INVALID INTERVAL");
+        default: return VELMORA_TR_NOOP("ChimeStatus", "ERROR");
     }
+}
+
+// At most kStatusBufferSize - 1 bytes of text; a UTF-8 character that would
+// not fit whole is left out whole.
+std::string Cut(std::string text) {
+    constexpr std::size_t kMaxBytes = kStatusBufferSize - 1;
+    if (text.size() <= kMaxBytes) {
+        return text;
+    }
+    std::size_t end = kMaxBytes;
+    // Back over the continuation bytes (10xxxxxx) of the character the limit
+    // splits, to its first byte; a character has at most three.
+    const auto continues = [&text](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U; };
+    while (end > 0 && kMaxBytes - end < 3 && continues(end)) {
+        --end;
+    }
+    if (continues(end)) {
+        end = kMaxBytes;  // no character starts there: bytes that are no UTF-8 are cut anywhere
+    }
+    text.resize(end);
+    return text;
 }
 
 // snprintf into a fixed buffer; a result that does not fit is cut, never overflows.
@@ -29,9 +53,9 @@ std::string Bounded(const char* format, Args... args) {
 }
 }  // namespace
 
-std::string StatusText(ChimeMoment nextChime, std::int64_t now) {
+std::string StatusText(ChimeMoment nextChime, std::int64_t now, const IShownWords& words) {
     if (nextChime <= 0) {
-        return StatusWord(nextChime);
+        return words.Say(kContext, StatusWord(nextChime));
     }
     // Both are real moments of a 64-bit clock; a clock so far off that the
     // difference would overflow shows the largest countdown rather than wrap.
@@ -53,12 +77,14 @@ std::string StatusText(ChimeMoment nextChime, std::int64_t now) {
     return Bounded("%02d:%02d:%02d", hours, minutes, seconds);
 }
 
-std::string TooltipText(const std::string& statusText) {
-    return Bounded("Next Chime in %s. Right-Click For Options", statusText.c_str());
+std::string TooltipText(const std::string& statusText, const IShownWords& words) {
+    return Cut(Filled(words.Say(kContext, VELMORA_TR_NOOP("ChimeStatus", "Next Chime in %1. Right-Click For Options")),
+                      {statusText}));
 }
 
-std::string PausedTooltipText(const std::string& pausedText) {
-    return Bounded("%s. Right-Click For Options", pausedText.c_str());
+std::string PausedTooltipText(const std::string& pausedText, const IShownWords& words) {
+    return Cut(
+        Filled(words.Say(kContext, VELMORA_TR_NOOP("ChimeStatus", "%1. Right-Click For Options")), {pausedText}));
 }
 
 }  // namespace velmora

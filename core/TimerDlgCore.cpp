@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-CTimerDlgCore::CTimerDlgCore(ChimeEnvironment environment) : m_environment(environment) {}
+CTimerDlgCore::CTimerDlgCore(ChimeEnvironment environment, const IShownWords& words)
+    : m_environment(environment), m_words(words) {}
 
 int CTimerDlgCore::CheckPeriod() const {
     return CheckDailyWindow(*this, m_environment.clock, m_environment.localTime);
@@ -48,14 +49,14 @@ void CTimerDlgCore::UpdateStatus() {
         const std::string paused = PausedText(until);
         SetStatusLabel(paused);
         SetTrayTip("");
-        SetTrayTip(PausedTooltipText(paused).c_str());
+        SetTrayTip(PausedTooltipText(paused, m_words).c_str());
         return;
     }
     const std::int64_t now = m_nextChime > 0 ? m_environment.clock.Time() : 0;
-    const std::string status = StatusText(m_nextChime, now);
+    const std::string status = StatusText(m_nextChime, now, m_words);
     SetStatusLabel(status);
     SetTrayTip("");
-    SetTrayTip(TooltipText(status).c_str());
+    SetTrayTip(TooltipText(status, m_words).c_str());
 }
 
 void CTimerDlgCore::OnTimer() {
@@ -88,7 +89,7 @@ void CTimerDlgCore::OnTimer() {
             PlayChimeSound(kChimeSoundFile);
         }
         if (balloon) {
-            PopupTrayBalloon(kChimeBalloonText, nullptr, 0, kChimeBalloonSeconds);
+            PopupTrayBalloon(m_words.Say("CTimerDlgCore", kChimeBalloonText).c_str(), nullptr, 0, kChimeBalloonSeconds);
         }
         event.outcome = sound && balloon ? ChimeEvent::Outcome::SoundAndBalloon
                         : sound          ? ChimeEvent::Outcome::SoundOnly

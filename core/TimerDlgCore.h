@@ -7,6 +7,8 @@
 #include "core/ChimePorts.h"
 #include "core/ChimeSettings.h"
 #include "core/ChimeStatus.h"
+#include "core/ShownWords.h"
+#include "res/TranslatableText.h"
 
 namespace velmora {
 
@@ -24,10 +26,13 @@ struct ChimeEnvironment {
 class CTimerDlgCore : public ChimeSettings {
 public:
     static constexpr const char* kChimeSoundFile = "Chime_Sound";
-    static constexpr const char* kChimeBalloonText = "Velmora Chime";
+    // The chime balloon's text, said through the words (context "CTimerDlgCore").
+    static constexpr const char* kChimeBalloonText = VELMORA_TR_NOOP("CTimerDlgCore", "Velmora Chime");
     static constexpr unsigned kChimeBalloonSeconds = 10;
 
-    explicit CTimerDlgCore(ChimeEnvironment environment);
+    // words: how the status, the tooltips and the chime balloon are said; they
+    // must outlive the core.
+    explicit CTimerDlgCore(ChimeEnvironment environment, const IShownWords& words = EnglishWords());
     virtual ~CTimerDlgCore() = default;
     CTimerDlgCore(const CTimerDlgCore&) = delete;
     CTimerDlgCore& operator=(const CTimerDlgCore&) = delete;
@@ -90,9 +95,11 @@ protected:
     virtual void RecordChime(const ChimeEvent& /*event*/) {}
 
     const ChimeEnvironment& Environment() const { return m_environment; }
+    const IShownWords& Words() const { return m_words; }
 
 private:
     ChimeEnvironment m_environment;
+    const IShownWords& m_words;
     QuietReason m_quiet = QuietReason::None;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "res/TranslatableText.h"
+
 namespace velmora {
 
 SaveOutcome SaveOutcomeOfErrno(int error) noexcept {
@@ -17,24 +19,57 @@ SaveOutcome SaveOutcomeOfErrno(int error) noexcept {
     }
 }
 
-std::string SaveProblemText(SaveOutcome outcome, const std::string& fileName) {
-    std::string why;
+namespace {
+
+// The sentence for a failed save, %1 the file's name; nullptr when there is nothing to tell.
+const char* SaveProblemSentence(SaveOutcome outcome) {
     switch (outcome) {
         case SaveOutcome::Saved:
-        case SaveOutcome::CalledOff: return {};
-        case SaveOutcome::ReadOnlyFile: why = fileName + " is read-only"; break;
-        case SaveOutcome::ReadOnlyDisk: why = "the disk that holds " + fileName + " is read-only"; break;
-        case SaveOutcome::FolderNotWritable: why = "the folder of " + fileName + " cannot be written"; break;
-        case SaveOutcome::NotAFile: why = "a folder stands where " + fileName + " should be"; break;
-        case SaveOutcome::DiskFull: why = "the disk is full"; break;
+        case SaveOutcome::CalledOff: return nullptr;
+        case SaveOutcome::ReadOnlyFile:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: %1 is read-only. Once that is put right, "
+                                   "your next change saves them all.");
+        case SaveOutcome::ReadOnlyDisk:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: the disk that holds %1 is read-only. Once "
+                                   "that is put right, your next change saves them all.");
+        case SaveOutcome::FolderNotWritable:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: the folder of %1 cannot be written. Once "
+                                   "that is put right, your next change saves them all.");
+        case SaveOutcome::NotAFile:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: a folder stands where %1 should be. Once "
+                                   "that is put right, your next change saves them all.");
+        case SaveOutcome::DiskFull:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: the disk is full. Once that is put right, "
+                                   "your next change saves them all.");
         case SaveOutcome::ValueNotStorable:
-            return "A setting holds a line break, which " + fileName +
-                   " cannot store; your other settings were saved.";
-        case SaveOutcome::LockUnavailable: why = "another program keeps " + fileName + " locked"; break;
-        case SaveOutcome::Failed: why = fileName + " could not be written"; break;
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "A setting holds a line break, which %1 cannot store; your other settings "
+                                   "were saved.");
+        case SaveOutcome::LockUnavailable:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: another program keeps %1 locked. Once that "
+                                   "is put right, your next change saves them all.");
+        case SaveOutcome::Failed:
+            return VELMORA_TR_NOOP("SaveOutcome",
+                                   "Your settings could not be saved: %1 could not be written. Once that is put "
+                                   "right, your next change saves them all.");
     }
-    return "Your settings could not be saved: " + why +
-           ". Once that is put right, your next change saves them all.";
+    return nullptr;
+}
+
+}  // namespace
+
+std::string SaveProblemText(SaveOutcome outcome, const std::string& fileName, const IShownWords& words) {
+    const char* sentence = SaveProblemSentence(outcome);
+    if (sentence == nullptr) {
+        return {};
+    }
+    return Filled(words.Say("SaveOutcome", sentence), {fileName});
 }
 
 std::optional<std::string> SaveProblemNotice::Next(SaveOutcome outcome, const std::string& fileName) {
@@ -48,7 +83,7 @@ std::optional<std::string> SaveProblemNotice::Next(SaveOutcome outcome, const st
     if (!m_told.insert(outcome).second) {
         return std::nullopt;
     }
-    return SaveProblemText(outcome, fileName);
+    return SaveProblemText(outcome, fileName, m_words);
 }
 
 }  // namespace velmora

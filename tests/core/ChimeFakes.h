@@ -67,7 +67,8 @@ private:
 // UpdateData copies from or into, and every call is written to one log in order.
 class RecordingTimerDlg final : public CTimerDlgCore {
 public:
-    explicit RecordingTimerDlg(ChimeEnvironment environment) : CTimerDlgCore(environment) {}
+    explicit RecordingTimerDlg(ChimeEnvironment environment, const IShownWords& words = EnglishWords())
+        : CTimerDlgCore(environment, words) {}
 
     ChimeSettings controls;              // what the widgets would show
     std::vector<std::string> log;        // every call, in order
