@@ -41,6 +41,7 @@
 #include "app/CAboutDlg.h"
 #include "app/DialogBuilder.h"
 #include "app/OptionsDialog.h"
+#include "app/ShownWords.h"
 #include "app/TimerDlgShownTexts.h"
 #include "core/ChimeStatus.h"
 #include "i18n/Translations.h"
@@ -75,7 +76,8 @@ QString Name(const ControlTemplate& control) {
 // The texts a user sees in each control: what the control shows (the template's
 // text in the user's language), the lists' items, what the builder was told the
 // dialog's owner shows in it at run time, and, whatever the builder was told,
-// the countdown's every status and interval values of up to a day's 1440 minutes.
+// the countdown's every status as the program says it and interval values of up
+// to a day's 1440 minutes.
 std::vector<QString> TextsShownIn(const ControlTemplate& control, QWidget& widget, const ShownTexts& shownTexts) {
     std::vector<QString> texts;
     if (!control.text.empty()) {
@@ -101,9 +103,9 @@ std::vector<QString> TextsShownIn(const ControlTemplate& control, QWidget& widge
         const std::int64_t now = 1'700'000'000;
         for (const ChimeMoment status : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
                                          STATUS_INVALID_INTERVAL}) {
-            texts.push_back(QString::fromStdString(StatusText(status, now)));
+            texts.push_back(QString::fromStdString(StatusText(status, now, TranslatedWords())));
         }
-        texts.push_back(QString::fromStdString(StatusText(now + 9 * 86400 + 86399, now)));
+        texts.push_back(QString::fromStdString(StatusText(now + 9 * 86400 + 86399, now, TranslatedWords())));
     }
     if (control.id == res::IDC_MIN_MINUTES || control.id == res::IDC_MAX_MINUTES) {
         texts.push_back(QStringLiteral("1440"));
