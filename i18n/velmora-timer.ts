@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -168,6 +233,41 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     </message>
     <message>
         <source>Wood block</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Velmora-Klang</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>DEAKTIVIERT</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>UNGÜLTIGER ZEITRAUM</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>Warten auf Zeitraum...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>UNGÜLTIGES INTERVALL</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Nächster Klang in %1. Rechtsklick für Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Rechtsklick für Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Aufruf: %2 &lt;Minuten&gt; %3 &lt;Minuten&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Fehler in der Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Unbekannte Parameter angegeben</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Ein Wert wurde erwartet, aber keiner angegeben</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Falscher Parametertyp angegeben</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Parameter doppelt angegeben</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -201,6 +266,41 @@ laufenden Timer übergeben.
     <message>
         <source>Wood block</source>
         <translation>Holzblock</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: %1 ist schreibgeschützt. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: Der Datenträger mit %1 ist schreibgeschützt. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: In den Ordner von %1 kann nicht geschrieben werden. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: An der Stelle von %1 befindet sich ein Ordner. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: Der Datenträger ist voll. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Eine Einstellung enthält einen Zeilenumbruch, den %1 nicht speichern kann; Ihre übrigen Einstellungen wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: Ein anderes Programm hält %1 gesperrt. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: %1 konnte nicht geschrieben werden. Sobald das behoben ist, speichert Ihre nächste Änderung alle Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Campanada de Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>PERIODO NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>Esperando al periodo...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>INTERVALO NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Próxima campanada en %1. Clic derecho para ver las opciones</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Clic derecho para ver las opciones</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Uso: %2 &lt;minutos&gt; %3 &lt;minutos&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Error en la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Se usan parámetros desconocidos</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Se esperaba un valor, pero no se dio ninguno</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Se usa un tipo de parámetro incorrecto</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Se usan parámetros dos veces</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -202,6 +267,41 @@ settings.ini; la entrada del menú y la de inicio automático pasan
     <message>
         <source>Wood block</source>
         <translation>Bloque de madera</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: %1 es de solo lectura. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: el disco que contiene %1 es de solo lectura. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: no se puede escribir en la carpeta de %1. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: hay una carpeta donde debería estar %1. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: el disco está lleno. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Un ajuste contiene un salto de línea, que %1 no puede almacenar; el resto de la configuración se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: otro programa mantiene %1 bloqueado. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>No se pudo guardar la configuración: no se pudo escribir %1. Cuando se solucione, su próximo cambio la guardará por completo.</translation>
     </message>
 </context>
 <context>

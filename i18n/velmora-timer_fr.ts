@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Sonnerie Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>PÉRIODE NON VALIDE</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>En attente de la période...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>INTERVALLE NON VALIDE</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Prochaine sonnerie dans %1. Clic droit pour les options</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Clic droit pour les options</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Usage&#xa0;: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Erreur de ligne de commande</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Des paramètres inconnus sont utilisés</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Une valeur était attendue, mais aucune n&apos;a été donnée</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Un type de paramètre incorrect est utilisé</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Des paramètres sont utilisés deux fois</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -203,6 +268,41 @@ passer plutôt la main au minuteur déjà en cours.
     <message>
         <source>Wood block</source>
         <translation>Bloc de bois</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1 est en lecture seule. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: le disque qui contient %1 est en lecture seule. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: le dossier de %1 n&apos;est pas accessible en écriture. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: un dossier occupe la place de %1. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: le disque est plein. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Un paramètre contient un saut de ligne, que %1 ne peut pas stocker&#xa0;; vos autres paramètres ont été enregistrés.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: un autre programme garde %1 verrouillé. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1 n&apos;a pas pu être écrit. Une fois ce problème réglé, votre prochaine modification les enregistrera tous.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Rintocco di Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>DISATTIVATO</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>PERIODO NON VALIDO</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>In attesa del periodo...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>INTERVALLO NON VALIDO</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Prossimo rintocco tra %1. Clic destro per le opzioni</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Clic destro per le opzioni</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Uso: %2 &lt;minuti&gt; %3 &lt;minuti&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Errore nella riga di comando</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Sono usati parametri sconosciuti</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Era atteso un valore, ma non ne è stato indicato nessuno</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>È usato un tipo di parametro errato</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Alcuni parametri sono usati due volte</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -203,6 +268,41 @@ passare invece il controllo al timer già in esecuzione.
     <message>
         <source>Wood block</source>
         <translation>Blocco di legno</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: %1 è di sola lettura. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: il disco che contiene %1 è di sola lettura. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: la cartella di %1 non è scrivibile. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: al posto di %1 c&apos;è una cartella. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: il disco è pieno. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Un&apos;impostazione contiene un a capo, che %1 non può memorizzare; le altre impostazioni sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: un altro programma tiene bloccato %1. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Impossibile salvare le impostazioni: non è stato possibile scrivere %1. Una volta risolto il problema, la prossima modifica le salverà tutte.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Velmora チャイム</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>時間帯が無効</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>時間帯を待機中...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>間隔が無効</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>次のチャイムまで: %1。右クリックでオプション</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1。右クリックでオプション</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1。使い方: %2 &lt;分&gt; %3 &lt;分&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>コマンドラインのエラー</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>不明なパラメーターが使われています</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>値が必要ですが、指定されていません</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>パラメーターの型が正しくありません</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>同じパラメーターが 2 回使われています</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -196,6 +261,41 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Wood block</source>
         <translation>ウッドブロック</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: %1 は読み取り専用です。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: %1 があるディスクは読み取り専用です。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: %1 のフォルダーに書き込めません。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: %1 があるべき場所にフォルダーがあります。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: ディスクがいっぱいです。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>設定に改行が含まれており、%1 には保存できません。その他の設定は保存されました。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: 別のプログラムが %1 をロックしています。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>設定を保存できませんでした: %1 に書き込めませんでした。問題が解消されると、次に設定を変更したときにすべての設定が保存されます。</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Velmora-signaal</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>UITGESCHAKELD</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>ONGELDIGE PERIODE</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>Wachten op periode...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>ONGELDIG INTERVAL</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Volgend signaal over %1. Rechtsklik voor instellingen</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Rechtsklik voor instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Gebruik: %2 &lt;minuten&gt; %3 &lt;minuten&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Fout in de opdrachtregel</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Er zijn onbekende parameters gebruikt</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Er werd een waarde verwacht, maar er is geen opgegeven</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Er is een verkeerd parametertype gebruikt</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Er zijn parameters dubbel gebruikt</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -199,6 +264,41 @@ draaiende timer.
     <message>
         <source>Wood block</source>
         <translation>Houtblok</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: %1 is alleen-lezen. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: de schijf waarop %1 staat is alleen-lezen. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: er kan niet worden geschreven in de map van %1. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: op de plaats van %1 staat een map. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: de schijf is vol. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Een instelling bevat een regeleinde, dat %1 niet kan opslaan; uw overige instellingen zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: een ander programma houdt %1 vergrendeld. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen: %1 kon niet worden geschreven. Zodra dat is verholpen, slaat uw volgende wijziging ze allemaal op.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Sygnał Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>WYŁĄCZONY</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>NIEPRAWIDŁOWY OKRES</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>Oczekiwanie na okres...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>NIEPRAWIDŁOWY ODSTĘP</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Następny sygnał za %1. Kliknij prawym przyciskiem, aby otworzyć ustawienia</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Kliknij prawym przyciskiem, aby otworzyć ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Użycie: %2 &lt;minuty&gt; %3 &lt;minuty&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Błąd wiersza poleceń</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Użyto nieznanych parametrów</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Oczekiwano wartości, ale jej nie podano</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Użyto nieprawidłowego typu parametru</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Parametry zostały użyte dwukrotnie</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -201,6 +266,41 @@ sterowanie działającemu minutnikowi.
     <message>
         <source>Wood block</source>
         <translation>Drewniany klocek</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: plik %1 jest tylko do odczytu. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: dysk, na którym znajduje się %1, jest tylko do odczytu. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: brak możliwości zapisu w katalogu pliku %1. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: w miejscu pliku %1 znajduje się katalog. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: dysk jest pełny. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Jedno z ustawień zawiera znak nowego wiersza, którego nie można zapisać w pliku %1; pozostałe ustawienia zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: inny program blokuje plik %1. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Nie można zapisać ustawień: nie udało się zapisać pliku %1. Po usunięciu problemu następna zmiana zapisze wszystkie ustawienia.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Toque do Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>PERÍODO INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>Aguardando o período...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>INTERVALO INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Próximo toque em %1. Clique com o botão direito para ver as opções</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Clique com o botão direito para ver as opções</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Uso: %2 &lt;minutos&gt; %3 &lt;minutos&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Erro na linha de comando</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Foram usados parâmetros desconhecidos</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Era esperado um valor, mas nenhum foi informado</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Foi usado um tipo de parâmetro errado</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Parâmetros foram usados duas vezes</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -199,6 +264,41 @@ disso, passem o controle ao temporizador em execução.
     <message>
         <source>Wood block</source>
         <translation>Bloco de madeira</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: %1 é somente leitura. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: o disco que contém %1 é somente leitura. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: não é possível gravar na pasta de %1. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: há uma pasta onde deveria estar %1. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: o disco está cheio. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Uma configuração contém uma quebra de linha, que %1 não consegue armazenar; suas outras configurações foram salvas.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: outro programa mantém %1 bloqueado. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Não foi possível salvar suas configurações: não foi possível gravar %1. Depois que isso for corrigido, sua próxima alteração salvará todas elas.</translation>
     </message>
 </context>
 <context>

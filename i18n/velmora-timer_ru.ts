@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Сигнал Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>ОТКЛЮЧЕНО</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>НЕВЕРНЫЙ ПЕРИОД</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>Ожидание периода...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>НЕВЕРНЫЙ ИНТЕРВАЛ</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ОШИБКА</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>Сигнал через %1. Правый щелчок — параметры</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1. Правый щелчок — параметры</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1.  Использование: %2 &lt;минуты&gt; %3 &lt;минуты&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>Ошибка командной строки</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>Использованы неизвестные параметры</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>Ожидалось значение, но оно не указано</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>Использован параметр неверного типа</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>Параметры указаны дважды</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -200,6 +265,41 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Wood block</source>
         <translation>Деревянная коробочка</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: файл %1 доступен только для чтения. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: диск, на котором находится %1, доступен только для чтения. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: в папку файла %1 невозможно записывать. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: на месте файла %1 находится папка. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: диск заполнен. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>Один из параметров содержит перевод строки, который невозможно сохранить в %1; остальные настройки сохранены.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: другая программа удерживает блокировку файла %1. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>Не удалось сохранить настройки: не удалось записать файл %1. Когда это будет исправлено, следующее изменение сохранит их все.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,71 @@
     </message>
 </context>
 <context>
+    <name>CTimerDlgCore</name>
+    <message>
+        <source>Velmora Chime</source>
+        <translation>Velmora 铃声</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeStatus</name>
+    <message>
+        <source>DISABLED</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>INVALID PERIOD</source>
+        <translation>时段无效</translation>
+    </message>
+    <message>
+        <source>Waiting For Period...</source>
+        <translation>等待时段开始...</translation>
+    </message>
+    <message>
+        <source>INVALID INTERVAL</source>
+        <translation>间隔无效</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Next Chime in %1. Right-Click For Options</source>
+        <translation>距下次铃声：%1。右键单击打开选项</translation>
+    </message>
+    <message>
+        <source>%1. Right-Click For Options</source>
+        <translation>%1。右键单击打开选项</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1.  Usage: %2 &lt;minutes&gt; %3 &lt;minutes&gt;</source>
+        <translation>%1。用法：%2 &lt;分钟数&gt; %3 &lt;分钟数&gt;</translation>
+    </message>
+    <message>
+        <source>Command Line Error</source>
+        <translation>命令行错误</translation>
+    </message>
+    <message>
+        <source>Unknown parameters are used</source>
+        <translation>使用了未知参数</translation>
+    </message>
+    <message>
+        <source>Value was expected, but none was given</source>
+        <translation>需要一个值，但未提供</translation>
+    </message>
+    <message>
+        <source>Wrong parameter type is used</source>
+        <translation>参数类型错误</translation>
+    </message>
+    <message>
+        <source>Parameters are used twice</source>
+        <translation>参数被重复使用</translation>
+    </message>
+</context>
+<context>
     <name>DialogAccessibility</name>
     <message>
         <source>Minimum Time(Min)</source>
@@ -193,6 +258,41 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Wood block</source>
         <translation>木鱼</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutcome</name>
+    <message>
+        <source>Your settings could not be saved: %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：%1 是只读的。问题解决后，下次更改设置时将保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk that holds %1 is read-only. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：%1 所在的磁盘是只读的。问题解决后，下次更改设置时将保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the folder of %1 cannot be written. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：无法写入 %1 所在的文件夹。问题解决后，下次更改设置时将保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: a folder stands where %1 should be. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：%1 的位置上是一个文件夹。问题解决后，下次更改设置时将保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: the disk is full. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：磁盘已满。问题解决后，下次更改设置时将保存全部设置。</translation>
+    </message>
+    <message>
+        <source>A setting holds a line break, which %1 cannot store; your other settings were saved.</source>
+        <translation>某项设置包含换行符，%1 无法存储；您的其他设置已保存。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: another program keeps %1 locked. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：另一个程序锁定了 %1。问题解决后，下次更改设置时将保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1 could not be written. Once that is put right, your next change saves them all.</source>
+        <translation>无法保存您的设置：无法写入 %1。问题解决后，下次更改设置时将保存全部设置。</translation>
     </message>
 </context>
 <context>

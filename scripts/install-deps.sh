@@ -26,8 +26,6 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   # the icon's rendering checks
   librsvg2-bin
-  # Qt 6's lupdate: every text of the parts without Qt reaches the catalogs
-  qt6-l10n-tools
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang
   python3   # the idle benchmark's driver (scripts/idle-bench.py)
