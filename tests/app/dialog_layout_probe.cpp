@@ -31,6 +31,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -168,6 +169,38 @@ void CheckArrangement(const res::DialogTemplate& dialogTemplate, const std::vect
     }
 }
 
+// Reports each control that the dialog adds beside its template's (a text it
+// shows in one language only, say) whose text is clipped, that leaves the
+// dialog or that overlaps a control of the template.
+void CheckAddedControls(QDialog& dialog, const res::DialogTemplate& dialogTemplate,
+                        const std::vector<QWidget*>& templateControls, const Report& report) {
+    const QRect client(QPoint(0, 0), dialog.size());
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isVisibleTo(&dialog) ||
+            std::find(templateControls.begin(), templateControls.end(), widget) != templateControls.end()) {
+            continue;
+        }
+        QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                      : widget->objectName();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            name += QStringLiteral(" \"%1\"").arg(label->text().section(QLatin1Char(' '), 0, 3));
+            if (const std::optional<QString> clipped = testing::ClippedText(*label, label->text())) {
+                report(QStringLiteral("added %1 %2").arg(name, *clipped));
+            }
+        }
+        const QRect place = widget->geometry();
+        if (!client.contains(place)) {
+            report(QStringLiteral("added %1 at %2,%3 %4 leaves the dialog of %5")
+                       .arg(name).arg(place.x()).arg(place.y()).arg(SizeText(place.size()), SizeText(dialog.size())));
+        }
+        for (std::size_t i = 0; i < templateControls.size(); ++i) {
+            if (templateControls[i]->isVisibleTo(&dialog) && place.intersects(templateControls[i]->geometry())) {
+                report(QStringLiteral("added %1 and %2 overlap").arg(name, Name(dialogTemplate.controls[i])));
+            }
+        }
+    }
+}
+
 void CheckDialog(const char* what, QDialog& dialog, const res::DialogTemplate& dialogTemplate,
                  const DialogControls& controls, const ShownTexts& shownTexts, const Report& report) {
     const Report inDialog = [&](const QString& fault) { report(QStringLiteral("%1: %2").arg(what, fault)); };
@@ -178,6 +211,7 @@ void CheckDialog(const char* what, QDialog& dialog, const res::DialogTemplate& d
         CheckTexts(dialogTemplate.controls[i], *controls.InOrder()[i], shownTexts, inDialog);
     }
     CheckArrangement(dialogTemplate, controls.InOrder(), dialog.size(), inDialog);
+    CheckAddedControls(dialog, dialogTemplate, controls.InOrder(), inDialog);
     dialog.hide();
 }
 
