@@ -56,8 +56,11 @@ void ReportHandedOver(const QString& folder, const std::string& argumentText, bo
 
 void ReportNoAnswer(const QString& folder) {
     std::fflush(stdout);
-    std::fprintf(stderr, "velmora-timer: a timer already runs in %s but does not answer; not starting another.\n",
-                 folder.toLocal8Bit().constData());
+    const QString line = QCoreApplication::translate("CTimerApp",
+                                                     "velmora-timer: a timer already runs in %1 but does not answer; "
+                                                     "not starting another")
+                             .arg(folder);
+    std::fprintf(stderr, "%s.\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

@@ -51,8 +51,9 @@ namespace velmora {
 namespace {
 
 constexpr int kTickMilliseconds = 1000;
-constexpr const char* kTrayTip = "Right click For Options";
-constexpr const char* kStartBalloonText = "Right click For Options";
+// Translated in the context "CTimerDlg" where they are shown.
+constexpr const char* kTrayTip = QT_TRANSLATE_NOOP("CTimerDlg", "Right click For Options");
+constexpr const char* kStartBalloonText = QT_TRANSLATE_NOOP("CTimerDlg", "Right click For Options");
 constexpr const char* kStartBalloonTitle = "Velmora Timer";
 constexpr std::uint32_t kBalloonWarning = 2;
 constexpr unsigned kStartBalloonSeconds = 20;
@@ -240,8 +241,10 @@ void CTimerDlg::OnInitDialog() {
     }
     UpdateData(false);
 
-    m_tray.CreateIcon(res::WM_TRAY_NOTIFY, kTrayTip, m_services.trayIcon, res::IDR_TRAY_MENU, false,
-                      kStartBalloonText, kStartBalloonTitle, kBalloonWarning, kStartBalloonSeconds);
+    m_tray.CreateIcon(res::WM_TRAY_NOTIFY, QCoreApplication::translate("CTimerDlg", kTrayTip).toStdString(),
+                      m_services.trayIcon, res::IDR_TRAY_MENU, false,
+                      QCoreApplication::translate("CTimerDlg", kStartBalloonText).toStdString(), kStartBalloonTitle,
+                      kBalloonWarning, kStartBalloonSeconds);
 
     ApplyCommandLine();
 
@@ -594,9 +597,12 @@ void CTimerDlg::ToggleStartAtLogin() {
     }
     const bool done = entry->Enabled() ? entry->Disable() : entry->Enable();
     if (!done) {
-        m_services.messageBox.ShowMessage("Start at Login could not be changed: " + entry->File().toStdString() +
-                                              " could not be written or removed.",
-                                          "Velmora Timer");
+        m_services.messageBox.ShowMessage(
+            QCoreApplication::translate("CTimerDlg",
+                                        "Start at Login could not be changed: %1 could not be written or removed.")
+                .arg(entry->File())
+                .toStdString(),
+            "Velmora Timer");
     }
 }
 
@@ -655,14 +661,14 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
     const auto add = [&menu](const QString& text, unsigned command) {
         menu->addAction(text)->setData(command);
     };
-    add(QStringLiteral("Mi&nimize"), res::SC_MINIMIZE);
-    add(QStringLiteral("Ma&ximize"), res::SC_MAXIMIZE);
-    add(QStringLiteral("&Close"), res::SC_CLOSE);
+    add(QCoreApplication::translate("CTimerDlg", "Mi&nimize"), res::SC_MINIMIZE);
+    add(QCoreApplication::translate("CTimerDlg", "Ma&ximize"), res::SC_MAXIMIZE);
+    add(QCoreApplication::translate("CTimerDlg", "&Close"), res::SC_CLOSE);
     // Our own entries go below the window's, above the separator: the About
     // entry stays last, as a system menu keeps it.
     if (m_services.autostart != nullptr) {
         // Ticked while the session will start the timer, as the file says now.
-        QAction* startAtLogin = menu->addAction(QStringLiteral("Start at &Login"));
+        QAction* startAtLogin = menu->addAction(QCoreApplication::translate("CTimerDlg", "Start at &Login"));
         startAtLogin->setData(IDM_STARTATLOGIN);
         startAtLogin->setCheckable(true);
         startAtLogin->setChecked(m_services.autostart->Enabled());
@@ -671,7 +677,7 @@ std::unique_ptr<QMenu> CTimerDlg::CreateWindowMenu() {
     const std::string_view aboutText = res::LoadStringResource(res::IDS_ABOUTBOX);
     if (!aboutText.empty()) {
         menu->addSeparator();
-        add(QString::fromUtf8(aboutText.data(), static_cast<qsizetype>(aboutText.size())), res::IDM_ABOUTBOX);
+        add(QCoreApplication::translate(res::kStringTextContext, std::string(aboutText).c_str()), res::IDM_ABOUTBOX);
     }
     return menu;
 }

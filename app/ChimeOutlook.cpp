@@ -18,20 +18,18 @@ QString ClockTime(const LocalClockTime& local) {
     return locale.toString(QTime(local.hour, local.minute), format);
 }
 
-QString Translated(const char* text) { return QCoreApplication::translate("ChimeOutlook", text); }
-
 }  // namespace
 
 QString PausedUntilText(std::int64_t until, const ILocalTime& localTime) {
-    return Translated("Paused until %1").arg(ClockTime(localTime.Breakdown(until)));
+    return QCoreApplication::translate("ChimeOutlook", "Paused until %1").arg(ClockTime(localTime.Breakdown(until)));
 }
 
 QString IconLabelText(const ChimeOutlook& outlook, const ILocalTime& localTime) {
     if (outlook.pausedUntil != 0) {
-        return Translated("Paused");
+        return QCoreApplication::translate("ChimeOutlook", "Paused");
     }
     if (outlook.quiet != QuietReason::None) {
-        return Translated("Quiet");
+        return QCoreApplication::translate("ChimeOutlook", "Quiet");
     }
     if (outlook.nextChime <= 0) {
         return {};
@@ -45,11 +43,11 @@ QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalT
     }
     switch (outlook.quiet) {
         case QuietReason::ScreenLocked:
-            return Translated("Quiet: screen locked");
+            return QCoreApplication::translate("ChimeOutlook", "Quiet: screen locked");
         case QuietReason::DoNotDisturb:
-            return Translated("Quiet: do not disturb");
+            return QCoreApplication::translate("ChimeOutlook", "Quiet: do not disturb");
         case QuietReason::FullScreen:
-            return Translated("Quiet: full screen");
+            return QCoreApplication::translate("ChimeOutlook", "Quiet: full screen");
         case QuietReason::None:
             break;
     }
@@ -59,10 +57,10 @@ QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalT
     const LocalClockTime at = localTime.Breakdown(outlook.nextChime);
     const LocalClockTime today = localTime.Breakdown(now);
     if (at.year == today.year && at.month == today.month && at.day == today.day) {
-        return Translated("Next chime at %1").arg(ClockTime(at));
+        return QCoreApplication::translate("ChimeOutlook", "Next chime at %1").arg(ClockTime(at));
     }
     const QString day = QLocale().dayName(QDate(at.year, at.month, at.day).dayOfWeek(), QLocale::ShortFormat);
-    return Translated("Next chime on %1 at %2").arg(day, ClockTime(at));
+    return QCoreApplication::translate("ChimeOutlook", "Next chime on %1 at %2").arg(day, ClockTime(at));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +26,18 @@ using res::DialogTemplate;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The caption or a control's text as the user reads it: the template's English
+// translated in the template's context (a text without a translation, such as
+// a name or a placeholder, stays as it is). Everything the builder shows or
+// measures of a template's texts comes from here.
+QString Shown(const DialogTemplate& dialogTemplate, std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(dialogTemplate.textContext, source.constData());
 }
 
 Qt::WindowFlags WindowFlagsFor(unsigned style) {
@@ -53,8 +66,8 @@ Qt::WindowFlags WindowFlagsFor(unsigned style) {
 constexpr int kClosedListHeight = 12;
 
 // The widget of a control, without its place yet.
-QWidget* MakeControl(QDialog& dialog, const ControlTemplate& control) {
-    const QString text = ToQString(control.text);
+QWidget* MakeControl(QDialog& dialog, const DialogTemplate& dialogTemplate, const ControlTemplate& control) {
+    const QString text = Shown(dialogTemplate, control.text);
     switch (control.kind) {
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(&dialog);
@@ -116,10 +129,11 @@ QRect TemplatePlace(const ControlTemplate& control) {
 }
 
 // Every text a control shows: its template's and those it shows at run time.
-std::vector<QString> TextsOf(const ControlTemplate& control, const ShownTexts& shownTexts) {
+std::vector<QString> TextsOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control,
+                             const ShownTexts& shownTexts) {
     std::vector<QString> texts;
     if (!control.text.empty() || control.kind == ControlKind::Edit) {
-        texts.push_back(ToQString(control.text));
+        texts.push_back(Shown(dialogTemplate, control.text));
     }
     for (const std::string_view item : control.items) {
         texts.push_back(ToQString(item));
@@ -233,7 +247,7 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
     const QFont font = DialogFont();
     dialog.setFont(font);
     dialog.setWindowFlags(WindowFlagsFor(dialogTemplate.style));
-    dialog.setWindowTitle(ToQString(dialogTemplate.caption));
+    dialog.setWindowTitle(Shown(dialogTemplate, dialogTemplate.caption));
     const DialogUnits fontUnits(font);
 
     DialogControls controls;
@@ -241,7 +255,7 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
     std::vector<QSize> needs;
     QWidget* previousTabStop = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = MakeControl(dialog, control);
+        QWidget* widget = MakeControl(dialog, dialogTemplate, control);
         widget->setFont(font);
         widget->setFocusPolicy(FocusPolicyFor(control));
         if (control.id != res::kNoControlId) {
@@ -255,7 +269,7 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
         }
         const QRect place = TemplatePlace(control);
         places.push_back(place);
-        needs.push_back(Need(*widget, control, TextsOf(control, shownTexts),
+        needs.push_back(Need(*widget, control, TextsOf(dialogTemplate, control, shownTexts),
                              fontUnits.ToPixels(place.x(), place.y(), place.width(), place.height()).size()));
         controls.Add(control.id, widget);
     }

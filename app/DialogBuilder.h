@@ -46,7 +46,8 @@ using ShownTexts = std::map<unsigned, std::vector<QString>>;
 // control is at least as large as the style asks for what it shows, and the
 // template's arrangement and order stay. Lists stay empty: FillInitialListItems
 // adds their items when the dialog initialises. A picture larger than its place
-// grows the dialog so that it stays whole.
+// grows the dialog so that it stays whole. The caption and the controls' texts
+// are shown, and measured, as translated in the template's textContext.
 DialogControls BuildDialog(QDialog& dialog, const res::DialogTemplate& dialogTemplate,
                            const ShownTexts& shownTexts = {});
 

@@ -62,7 +62,8 @@ bool GraphicalSessionNamed() {
 
 void ReportNoGraphicalSession() {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", kNeedsGraphicalSession);
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("GraphicalSession", kNeedsGraphicalSession).toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

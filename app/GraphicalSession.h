@@ -4,9 +4,11 @@
 
 namespace velmora {
 
-// The one line printed when the program cannot reach a desktop.
-inline constexpr const char* kNeedsGraphicalSession =
-    "Velmora Timer is a desktop program and needs a graphical session (no display could be opened).";
+// The one line printed when the program cannot reach a desktop (in English;
+// printed translated in the context "GraphicalSession").
+inline constexpr const char* kNeedsGraphicalSession = QT_TRANSLATE_NOOP(
+    "GraphicalSession",
+    "Velmora Timer is a desktop program and needs a graphical session (no display could be opened).");
 
 // The exit status of a start without a desktop.
 inline constexpr int kNoGraphicalSessionStatus = 2;
@@ -15,7 +17,8 @@ inline constexpr int kNoGraphicalSessionStatus = 2;
 // or a Qt platform chosen explicitly that needs none (offscreen, minimal, vnc).
 bool GraphicalSessionNamed();
 
-// Prints kNeedsGraphicalSession as one line on standard error.
+// Prints kNeedsGraphicalSession, in the words of the translation installed
+// now, as one line on standard error.
 void ReportNoGraphicalSession();
 
 // Makes the QApplication. When the window system refuses (no server behind the

@@ -24,4 +24,8 @@ HelpPageText HelpPage();
 // notes (each with the part of the dialog it explains), the closing line.
 QString HelpPageAsText();
 
+// Whether the page reads otherwise in the user's language than in English:
+// the picture shows the English page.
+bool HelpPageTranslated();
+
 }  // namespace velmora

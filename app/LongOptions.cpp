@@ -1,8 +1,10 @@
 #include "app/LongOptions.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -18,6 +20,66 @@ std::optional<int> PauseMinutes(std::string_view text) {
         return std::nullopt;
     }
     return minutes;
+}
+
+// What is wrong with the minutes given to --pause.
+QString PauseProblem(const std::string& value) {
+    //: --pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.
+    return QCoreApplication::translate(
+               "LongOptions", "--pause needs the minutes to pause for, a whole number from 1 to %1, not \"%2\"")
+        .arg(QString::number(LongOptions::kMaxPauseMinutes), QString::fromLocal8Bit(value.c_str()));
+}
+
+// An option of the usage text: as typed, and what it does (translated in the
+// context "LongOptions"; a "\n" in it starts a line of its own, under the first).
+struct OptionHelp {
+    const char* spelling;
+    const char* description;
+    int argument = 0;  // for a %1 in the description, when not 0
+};
+
+// Where an option's description starts, and how far the spelling is indented.
+constexpr int kDescriptionColumn = 20;
+constexpr int kOptionIndent = 2;
+
+constexpr OptionHelp kOptionHelp[] = {
+    {"-min_min MINUTES", QT_TRANSLATE_NOOP("LongOptions", "shortest interval between two chimes, for this run"), 0},
+    {"-max_min MINUTES", QT_TRANSLATE_NOOP("LongOptions", "longest interval between two chimes, for this run"), 0},
+    {"--hidden",
+     QT_TRANSLATE_NOOP("LongOptions",
+                       "start with the window hidden in the tray (minimised\nwhere no tray shows the icon)"),
+     0},
+    //: --hidden is an option: keep it as it is.
+    {"--single-instance",
+     QT_TRANSLATE_NOOP("LongOptions",
+                       "if a timer already runs in this folder, hand over to\nit and exit: its window comes to the "
+                       "front (with\n--hidden it is left as it is)"),
+     0},
+    //: MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.
+    {"--pause MINUTES",
+     QT_TRANSLATE_NOOP("LongOptions",
+                       "pause the timer running in this folder for MINUTES\n(1 to %1): nothing chimes until then"),
+     LongOptions::kMaxPauseMinutes},
+    {"--resume", QT_TRANSLATE_NOOP("LongOptions", "end the pause of the timer running in this folder"), 0},
+    {"--help", QT_TRANSLATE_NOOP("LongOptions", "show this help and exit"), 0},
+    {"--version", QT_TRANSLATE_NOOP("LongOptions", "show the version and exit"), 0},
+};
+
+// An option's lines: its spelling, then its description from the description
+// column on, or on the next line when the spelling reaches that far.
+QString OptionLines(const OptionHelp& option) {
+    QString description = QCoreApplication::translate("LongOptions", option.description);
+    if (option.argument != 0) {
+        description = description.arg(option.argument);
+    }
+    const QString column(kDescriptionColumn, QLatin1Char(' '));
+    QString lines = QString(kOptionIndent, QLatin1Char(' ')) + QString::fromLatin1(option.spelling);
+    if (lines.size() + 2 > kDescriptionColumn) {
+        lines += QLatin1Char('\n') + column;
+    } else {
+        lines = lines.leftJustified(kDescriptionColumn, QLatin1Char(' '));
+    }
+    return lines + description.replace(QLatin1Char('\n'), QLatin1Char('\n') + column) + QLatin1Char('\n');
 }
 
 }  // namespace
@@ -60,9 +122,8 @@ LongOptions TakeLongOptions(int& argc, char** argv) {
             } else {
                 ask(Request::BadOption);
                 if (options.problem.empty()) {
-                    options.problem = "--pause needs the minutes to pause for, a whole number from 1 to " +
-                                      std::to_string(LongOptions::kMaxPauseMinutes) + ", not \"" +
-                                      std::string(value) + "\"";
+                    options.badPauseMinutes = std::string(value);
+                    options.problem = PauseProblem(*options.badPauseMinutes).toLocal8Bit().toStdString();
                 }
             }
         } else {
@@ -77,36 +138,42 @@ LongOptions TakeLongOptions(int& argc, char** argv) {
 }
 
 void PrintUsage(std::FILE* out) {
-    const QString usage = QCoreApplication::translate(
-        "LongOptions",
-        "Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]\n"
-        "                     [--single-instance]\n"
-        "       velmora-timer --pause MINUTES | --resume\n"
-        "       velmora-timer --help | --version\n"
-        "\n"
-        "Chimes at random moments of the day, from the system tray.\n"
-        "\n"
-        "  -min_min MINUTES  shortest interval between two chimes, for this run\n"
-        "  -max_min MINUTES  longest interval between two chimes, for this run\n"
-        "  --hidden          start with the window hidden in the tray (minimised\n"
-        "                    where no tray shows the icon)\n"
-        "  --single-instance\n"
-        "                    if a timer already runs in this folder, hand over to\n"
-        "                    it and exit: its window comes to the front (with\n"
-        "                    --hidden it is left as it is)\n"
-        "  --pause MINUTES   pause the timer running in this folder for MINUTES\n"
-        "                    (1 to 10080): nothing chimes until then\n"
-        "  --resume          end the pause of the timer running in this folder\n"
-        "  --help            show this help and exit\n"
-        "  --version         show the version and exit\n"
-        "\n"
-        "The settings are read from and written to settings.ini in the folder the\n"
-        "program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)\n"
-        "in that folder. The menu entry starts the program in ~/.config/velmora-timer.\n"
-        "A second start in the same folder runs a second timer beside the first,\n"
-        "sharing its settings.ini; the menu entry and the autostart entry pass\n"
-        "--single-instance, so that they hand over to the running timer instead.\n");
-    std::fputs(usage.toLocal8Bit().constData(), out);
+    // The synopsis, as typed, after the word "Usage:"; its other lines start
+    // under the first one's program name.
+    //: Starts the first line of the synopsis: "Usage: velmora-timer [-min_min MINUTES]...".
+    const QString usage = QCoreApplication::translate("LongOptions", "Usage:");
+    const QString under(usage.size() + 1, QLatin1Char(' '));
+    QString text = usage + QStringLiteral(" velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]\n") +
+                   under + QStringLiteral("              [--single-instance]\n") +
+                   under + QStringLiteral("velmora-timer --pause MINUTES | --resume\n") +
+                   under + QStringLiteral("velmora-timer --help | --version\n\n");
+    text += QCoreApplication::translate("LongOptions", "Chimes at random moments of the day, from the system tray.") +
+            QStringLiteral("\n\n");
+    for (const OptionHelp& option : kOptionHelp) {
+        text += OptionLines(option);
+    }
+    //: %1 is the settings file's name, %2 the sound file's, %3 the folder of the menu entry's start;
+    //: --single-instance is an option: keep it as it is.
+    text += QStringLiteral("\n") +
+            QCoreApplication::translate(
+                "LongOptions",
+                "The settings are read from and written to %1 in the folder the\n"
+                "program runs in, and the chime sound is the file %2 (WAV or Ogg)\n"
+                "in that folder. The menu entry starts the program in %3.\n"
+                "A second start in the same folder runs a second timer beside the first,\n"
+                "sharing its %1; the menu entry and the autostart entry pass\n"
+                "--single-instance, so that they hand over to the running timer instead.")
+                .arg(QStringLiteral("settings.ini"), QStringLiteral("Chime_Sound"),
+                     QStringLiteral("~/.config/velmora-timer")) +
+            QStringLiteral("\n");
+    std::fputs(text.toLocal8Bit().constData(), out);
+    std::fflush(out);
+}
+
+void PrintProblem(std::FILE* out, const LongOptions& options) {
+    const QString problem = options.badPauseMinutes ? PauseProblem(*options.badPauseMinutes)
+                                                    : QString::fromLocal8Bit(options.problem.c_str());
+    std::fprintf(out, "velmora-timer: %s\n", problem.toLocal8Bit().constData());
     std::fflush(out);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -16,8 +17,12 @@ struct LongOptions {
     // for this many minutes, 1 to kMaxPauseMinutes.
     int pauseMinutes = 0;
     static constexpr int kMaxPauseMinutes = 7 * 24 * 60;
-    // BadOption: what is wrong, for standard error.
+    // BadOption: what is wrong, for standard error, in the words of the
+    // translation installed when the options were taken (PrintProblem words
+    // it anew).
     std::string problem;
+    // BadOption: the value given to --pause that is not a number of minutes.
+    std::optional<std::string> badPauseMinutes;
     // --hidden: start with the window hidden in the tray.
     bool hidden = false;
     // --single-instance: if a timer already runs in this folder, hand over to
@@ -31,8 +36,11 @@ struct LongOptions {
 // argv[argc] stays a null pointer.
 LongOptions TakeLongOptions(int& argc, char** argv);
 
-// The usage text of --help.
+// The usage text of --help: the synopsis as typed, the descriptions translated.
 void PrintUsage(std::FILE* out);
+// "velmora-timer: <what is wrong>" of a BadOption, as one line, in the words
+// of the translation installed now.
+void PrintProblem(std::FILE* out, const LongOptions& options);
 // "velmora-timer 1.0": the program's name and the version the About box shows.
 void PrintVersion(std::FILE* out);
 

@@ -158,7 +158,8 @@ QCheckBox* OptionsDialog::AddOptionBox(QBoxLayout& column, const QString& text, 
 QWidget* OptionsDialog::MakeRecordGroup() {
     auto* group = new QGroupBox(tr("Record"), this);
     auto* column = new QVBoxLayout(group);
-    m_keepRecord = AddOptionBox(*column, tr("&Keep a record of chimes (chimes.csv)"), &ChimeOptions::keepRecord);
+    m_keepRecord = AddOptionBox(*column, tr("&Keep a record of chimes (%1)").arg(QStringLiteral("chimes.csv")),
+                                &ChimeOptions::keepRecord);
     auto* open = new QPushButton(tr("&Open Chime Record"), group);
     connect(open, &QPushButton::clicked, this, [this] {
         if (m_actions.openRecord) {
@@ -201,7 +202,7 @@ void OptionsDialog::FillSoundList() {
         m_sound->addItem(label, static_cast<int>(m_soundChoices.size()));
         m_soundChoices.push_back({source, name});
     };
-    add(tr("Chime_Sound in the settings folder"), SoundSource::SettingsFolder, {});
+    add(tr("%1 in the settings folder").arg(QStringLiteral("Chime_Sound")), SoundSource::SettingsFolder, {});
     for (const auto& [name, label] : m_sounds.themeSounds) {
         add(tr("Desktop sound: %1").arg(label), SoundSource::ThemeSound, name);
     }

@@ -13,8 +13,6 @@ namespace velmora {
 
 namespace {
 
-QString Translated(const char* text) { return QCoreApplication::translate("SoundChoices", text); }
-
 // Labels for the theme's sounds; a sound without one shows its own name.
 struct SoundLabel {
     std::string_view name;
@@ -38,7 +36,7 @@ constexpr std::array kThemeSoundLabels{
 QString ThemeSoundLabel(const std::string& name) {
     for (const SoundLabel& known : kThemeSoundLabels) {
         if (known.name == name) {
-            return Translated(known.label);
+            return QCoreApplication::translate("SoundChoices", known.label);
         }
     }
     return QString::fromStdString(name);
@@ -62,16 +60,19 @@ QString ImportSoundFile(const QString& path) {
         case ChimeSoundImport::Imported:
             return {};
         case ChimeSoundImport::Unreadable:
-            return Translated("%1 could not be read.").arg(path);
+            return QCoreApplication::translate("SoundChoices", "%1 could not be read.").arg(path);
         case ChimeSoundImport::NotRegularFile:
-            return Translated("%1 is not a file.").arg(path);
+            return QCoreApplication::translate("SoundChoices", "%1 is not a file.").arg(path);
         case ChimeSoundImport::Empty:
-            return Translated("%1 is empty.").arg(path);
+            return QCoreApplication::translate("SoundChoices", "%1 is empty.").arg(path);
         case ChimeSoundImport::TooLarge:
-            return Translated("%1 is larger than 16 MiB, too large for a chime.").arg(path);
+            return QCoreApplication::translate("SoundChoices", "%1 is larger than 16 MiB, too large for a chime.")
+                .arg(path);
         case ChimeSoundImport::NotWritten:
-            return Translated("The sound could not be copied into the settings folder as Chime_Sound; the chime "
-                              "sounds as before.");
+            return QCoreApplication::translate("SoundChoices",
+                                               "The sound could not be copied into the settings folder as %1; the "
+                                               "chime sounds as before.")
+                .arg(QString::fromLatin1(kChimeSoundFileName));
     }
     return {};
 }

@@ -20,6 +20,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The languages the program ships; any other catalog present is checked too.
 LANGUAGES = "de fr es it pt_BR nl pl ru ja zh_CN".split()
 KEPT_WORDS = ("settings.ini", "Chime_Sound", "chimes.csv", "velmora-timer")
 
@@ -117,7 +118,9 @@ def check_up_to_date():
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--languages", default=",".join(LANGUAGES))
+    present = [n[len("velmora-timer_"):-len(".ts")] for n in sorted(os.listdir(HERE))
+               if n.startswith("velmora-timer_") and n.endswith(".ts")]
+    parser.add_argument("--languages", default=",".join(LANGUAGES + [p for p in present if p not in LANGUAGES]))
     args = parser.parse_args()
     problems = []
     if not os.path.exists(os.path.join(HERE, "velmora-timer.ts")):

@@ -1,12 +1,28 @@
 #include "platform/TrayMenuBuilder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMenu>
+
+#include "res/MenuResource.h"
 
 namespace velmora {
 
 namespace {
+
+// The entries of a menu resource, known by their command and English text, get
+// their translation; the others are left as they come.
+void TranslateItems(std::vector<TrayMenuItem>& items) {
+    for (TrayMenuItem& item : items) {
+        const res::MenuItem* entry = item.IsCommand() ? res::FindMenuResourceItem(item.id) : nullptr;
+        if (entry != nullptr && entry->text == item.text) {
+            item.text = QCoreApplication::translate(res::kMenuTextContext, item.text.c_str()).toStdString();
+        }
+        TranslateItems(item.submenu);
+    }
+}
+
 QString Label(const TrayMenuItem& item) { return QString::fromStdString(item.text); }
 
 // Adds the items to a menu: separators, commands (their id as the action's
@@ -34,7 +50,13 @@ void AddItems(QMenu& menu, const std::vector<TrayMenuItem>& items) {
 
 }  // namespace
 
-std::unique_ptr<QMenu> BuildPopupMenu(const TrayMenu& menu) {
+TrayMenu TranslatedTrayMenu(TrayMenu menu) {
+    TranslateItems(menu.items);
+    return menu;
+}
+
+std::unique_ptr<QMenu> BuildPopupMenu(const TrayMenu& untranslated) {
+    const TrayMenu menu = TranslatedTrayMenu(untranslated);
     auto popup = std::make_unique<QMenu>();
     AddItems(*popup, menu.items);
     if (menu.defaultPosition && *menu.defaultPosition < menu.items.size()) {

@@ -59,7 +59,9 @@ struct ControlTemplate {
 };
 
 // A dialog template: caption, size in dialog units, font, and its controls in
-// template order, which is also the tab order.
+// template order, which is also the tab order. The caption and the controls'
+// texts are English, marked for the translators' catalogs under textContext;
+// a list's items are shown as they are.
 struct DialogTemplate {
     unsigned id = 0;
     std::string_view caption;
@@ -69,6 +71,7 @@ struct DialogTemplate {
     std::string_view fontName;
     int fontPoints = 0;
     std::span<const ControlTemplate> controls;
+    const char* textContext = "";
 
     // The control with this id, or nullptr.
     const ControlTemplate* FindControl(unsigned controlId) const;

@@ -18,7 +18,14 @@ struct MenuResource {
     std::span<const MenuItem> items;
 };
 
+// The translation context of the menu resources' entry texts (English, marked
+// for the translators' catalogs).
+inline constexpr char kMenuTextContext[] = "TrayMenu";
+
 // The menu resource with this number, or nullptr when there is none.
 const MenuResource* FindMenuResource(unsigned id);
+
+// The entry of a menu resource that sends this command, or nullptr.
+const MenuItem* FindMenuResourceItem(unsigned commandId);
 
 }  // namespace velmora::res

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/TrayMenuBuilder.h"
 #include "platform/sni/DBusMenuAdaptor.h"
 #include "platform/sni/DBusMenuTypes.h"
 
@@ -33,7 +34,7 @@ void DBusMenuExporter::Unexport() {
 }
 
 void DBusMenuExporter::SetMenu(const TrayMenu& menu) {
-    const ExportedMenuChange change = m_model.SetMenu(menu);
+    const ExportedMenuChange change = m_model.SetMenu(TranslatedTrayMenu(menu));
     if (!change.Any()) {
         return;
     }

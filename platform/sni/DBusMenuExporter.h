@@ -33,7 +33,8 @@ public:
     void Unexport();
     QString Path() const { return m_path; }
 
-    // The menu the host shows from now on; the default item's label gets
+    // The menu the host shows from now on, translated by TranslatedTrayMenu
+    // (platform/TrayMenuBuilder.h); the default item's label gets
     // kExportedDefaultMarker. While the items keep their shape, only the
     // properties that changed go out (ItemsPropertiesUpdated, and nothing
     // when nothing differs); a menu of another shape is a new layout: the

@@ -16,8 +16,10 @@
 
 #include "platform/sni/DBusMenuExporter.h"
 #include "platform/sni/DBusMenuTypes.h"
+#include "res/ResourceIds.h"
 #include "tests/desktop/DBusMenuHost.h"
 #include "tests/desktop/WaitFor.h"
+#include "tests/i18n/MarkingTranslator.h"
 
 namespace velmora::testdesktop {
 namespace {
@@ -164,6 +166,35 @@ TEST_F(DBusMenuExporterTest, TheHostReadsTheWholeMenu) {
     EXPECT_EQ(properties.value("Status"), QVariant(QStringLiteral("normal")));
     EXPECT_TRUE(properties.contains("IconThemePath"));
     EXPECT_TRUE(properties.value("IconThemePath").toStringList().isEmpty());
+}
+
+// The host draws the menu resource's entries translated, the program's own as
+// they come (translated already), the default marker before the default one.
+TEST_F(DBusMenuExporterTest, TheHostReadsTheMenuResourcesEntriesTranslated) {
+    const i18ntest::MarkingTranslator translator(QStringList{QStringLiteral("TrayMenu")});
+    std::optional<TrayMenu> menu = TrayMenu::Load(res::IDR_TRAY_MENU);
+    ASSERT_TRUE(menu.has_value());
+    menu->items.emplace_back();
+    menu->items.emplace_back(res::ID_OPTIONS, "Options...");
+    menu->SetDefaultItem(res::ID_MAXIMIZE, false);
+    exporter->SetMenu(*menu);
+
+    const auto marked = [](const char* text) { return i18ntest::MarkingTranslator::Marked(QString::fromLatin1(text)); };
+    const Drawn separator{Drawn::kSeparator, {}, true, {}};
+    const Drawn expected{Drawn::kSubmenu, {}, true, {
+        {Drawn::kEntry, marked("Minimize"), true, {}},
+        {Drawn::kEntry, kMarker + marked("Maximize"), true, {}},
+        separator,
+        {Drawn::kEntry, marked("Disable"), true, {}},
+        separator,
+        {Drawn::kEntry, marked("Exit"), true, {}},
+        separator,
+        {Drawn::kEntry, "Options...", true, {}},
+    }};
+    EXPECT_EQ(DrawnAs(Read()), expected);
+    host.Event(IdOf(marked("Exit")), QStringLiteral("clicked"));
+    ASSERT_TRUE(WaitFor([&] { return !chosen.empty(); }));
+    EXPECT_EQ(chosen, std::vector<unsigned>{res::ID_EXIT});
 }
 
 TEST_F(DBusMenuExporterTest, PartsOfTheMenuAndSomeOfTheProperties) {

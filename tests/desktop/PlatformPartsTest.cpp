@@ -17,6 +17,7 @@
 #include "res/ResourceIds.h"
 #include "tray/CSystemTray.h"
 #include "tray/TrayMenu.h"
+#include "tests/i18n/MarkingTranslator.h"
 
 namespace velmora {
 namespace {
@@ -205,6 +206,37 @@ TEST_F(OffscreenQt, ProgramEntriesFollowWithTheirSubmenuAndDisabledLine) {
         ActionLabelled(*root, "Options...")->trigger();
         EXPECT_EQ(picked, (std::vector<unsigned>{res::ID_PAUSE_60, res::ID_OPTIONS}));
     }
+}
+
+// The menu resource's entries are English and shown translated; the program's
+// own entries arrive translated and stay as they are. Ids, separators, the
+// submenu and the default entry are untouched.
+TEST_F(OffscreenQt, TheMenuResourcesEntriesAreShownTranslated) {
+    const i18ntest::MarkingTranslator translator(QStringList{QStringLiteral("TrayMenu")});
+    const TrayMenu menu = MenuWithProgramEntries("Next chime at 2:47 PM", false);
+    const std::unique_ptr<QMenu> popup = BuildPopupMenu(menu);
+    const auto marked = [](const char* text) { return i18ntest::MarkingTranslator::Marked(QString::fromLatin1(text)); };
+    EXPECT_EQ(Labels(*popup), (QStringList{marked("Minimize"), marked("Maximize"), "-", marked("Disable"), "-",
+                                           marked("Exit"), "-", "Next chime at 2:47 PM", "Pause", "Options..."}));
+    ASSERT_NE(popup->defaultAction(), nullptr);
+    EXPECT_EQ(popup->defaultAction()->text(), marked("Minimize"));
+    EXPECT_TRUE(popup->defaultAction()->font().bold());
+    const QList<QAction*> actions = popup->actions();
+    EXPECT_EQ(CommandOfAction(actions[0]), res::ID_MINIMIZE);
+    EXPECT_EQ(CommandOfAction(actions[5]), res::ID_EXIT);
+    const QMenu* submenu = actions[8]->menu<QMenu*>();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(Labels(*submenu), (QStringList{"15 minutes", "1 hour", "-", "Until next"}));
+
+    const TrayMenu translated = TranslatedTrayMenu(menu);
+    ASSERT_EQ(translated.items.size(), menu.items.size());
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        EXPECT_EQ(translated.items[i].id, menu.items[i].id);
+        EXPECT_EQ(translated.items[i].enabled, menu.items[i].enabled);
+        EXPECT_EQ(translated.items[i].IsSeparator(), menu.items[i].IsSeparator());
+        EXPECT_EQ(translated.items[i].submenu.size(), menu.items[i].submenu.size());
+    }
+    EXPECT_EQ(translated.defaultPosition, menu.defaultPosition);
 }
 
 TEST_F(OffscreenQt, WithoutAnyTrayTheIconIsUnavailableAndNothingBreaks) {

@@ -36,11 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"nothing at all", {}, ""}));
 
 TEST(Translations, EveryLanguageIsCarried) {
-    QStringList carried = AvailableCatalogLanguages();
-    carried.sort();
-    QStringList expected = kCatalogs;
-    expected.sort();
-    EXPECT_EQ(carried, expected);
+    const QStringList carried = AvailableCatalogLanguages();
+    for (const QString& language : kCatalogs) {
+        EXPECT_TRUE(carried.contains(language)) << language.toStdString();
+    }
 }
 
 // The program's words and Qt's own buttons speak German once installed, and
