@@ -124,23 +124,24 @@ int CTimerApp::Run(int argc, char** argv) {
             PrintVersion(stdout);
             return 0;
         case LongOptions::Request::BadOption:
-            std::fprintf(stderr, "velmora-timer: %s\n", options.problem.c_str());
-            return 2;
+            return PrintInLanguage(argc, argv, translations, [&options] {
+                PrintProblem(stderr, options);
+                return 2;
+            });
         case LongOptions::Request::Pause:
         case LongOptions::Request::Resume:
             return AskRunningTimer(argc, argv, options, translations);
         case LongOptions::Request::Run:
             break;
     }
+    const QString noSessionLine = translations.Text("GraphicalSession", kNeedsGraphicalSession);
     if (!GraphicalSessionNamed()) {
-        return PrintInLanguage(argc, argv, translations, [] {
-            ReportNoGraphicalSession();
-            return kNoGraphicalSessionStatus;
-        });
+        ReportNoGraphicalSession(noSessionLine);
+        return kNoGraphicalSessionStatus;
     }
     // A listing written to a pipe that was closed must not end the program.
     std::signal(SIGPIPE, SIG_IGN);
-    const std::unique_ptr<QApplication> application = CreateApplicationOrExit(argc, argv);
+    const std::unique_ptr<QApplication> application = CreateApplicationOrExit(argc, argv, noSessionLine);
     translations.Install();
     // The program's own command line: what is left once Qt has taken out the
     // options it knows (-session from a session manager, -style, -platform...).

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include "app/ShownWords.h"
+
 namespace velmora {
 
 namespace {
@@ -52,7 +54,7 @@ QString OutlookText(const ChimeOutlook& outlook, std::int64_t now, const ILocalT
             break;
     }
     if (outlook.nextChime <= 0) {
-        return QString::fromStdString(StatusText(outlook.nextChime, now));
+        return QString::fromStdString(StatusText(outlook.nextChime, now, TranslatedWords()));
     }
     const LocalClockTime at = localTime.Breakdown(outlook.nextChime);
     const LocalClockTime today = localTime.Breakdown(now);

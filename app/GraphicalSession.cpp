@@ -29,10 +29,12 @@ struct HeldMessage {
 const char* OrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 std::string OrEmpty(const char* text) { return text == nullptr ? std::string() : std::string(text); }
 std::vector<HeldMessage>* g_heldMessages = nullptr;
+const QString* g_noSessionLine = nullptr;
 
 void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        ReportNoGraphicalSession();
+        ReportNoGraphicalSession(g_noSessionLine != nullptr ? *g_noSessionLine
+                                                            : QString::fromUtf8(kNeedsGraphicalSession));
         std::_Exit(kNoGraphicalSessionStatus);
     }
     if (g_heldMessages != nullptr) {
@@ -60,20 +62,21 @@ bool GraphicalSessionNamed() {
     return false;
 }
 
-void ReportNoGraphicalSession() {
+void ReportNoGraphicalSession(const QString& line) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n",
-                 QCoreApplication::translate("GraphicalSession", kNeedsGraphicalSession).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
-std::unique_ptr<QApplication> CreateApplicationOrExit(int& argc, char** argv) {
+std::unique_ptr<QApplication> CreateApplicationOrExit(int& argc, char** argv, const QString& noSessionLine) {
     std::vector<HeldMessage> held;
     g_heldMessages = &held;
+    g_noSessionLine = &noSessionLine;
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrGiveUp);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     g_heldMessages = nullptr;
+    g_noSessionLine = nullptr;
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(OrNull(message.file), message.line, OrNull(message.function),
                                          OrNull(message.category));

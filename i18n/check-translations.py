@@ -24,6 +24,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LANGUAGES = "de fr es it pt_BR nl pl ru ja zh_CN".split()
 KEPT_WORDS = ("settings.ini", "Chime_Sound", "chimes.csv", "velmora-timer")
 
+# Contexts whose texts share one menu: their accelerators must not clash either.
+# The window menu: its own entries and the About entry of the string resources.
+SHARED_MENUS = {"WindowMenu": "CTimerDlg"}
+
 PLACEHOLDER = re.compile(r"%(?:\d{1,2}|n|L\d{1,2})")
 OPTION = re.compile(r"(?<![\w-])--?[a-z][a-z_-]*[a-z]")
 
@@ -60,9 +64,10 @@ def check_catalog(path):
     expected = os.path.basename(path)[len("velmora-timer_"):-len(".ts")]
     if language != expected:
         problems.append(f"the catalog's language is {language!r}, its file name says {expected!r}")
+    taken_in = {}  # menu -> accelerator key -> (source, English key)
     for context in tree.getroot().iter("context"):
         name = context.findtext("name")
-        taken = {}  # accelerator key -> (source, English key)
+        taken = taken_in.setdefault(SHARED_MENUS.get(name, name), {})
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             where = f"{name}: {source!r}"

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>Über Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: Kein Sitzungsbus: Dem Timer in %1 kann nichts mitgeteilt werden</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: In %1 läuft bereits ein Timer, der aber nicht antwortet; es wird kein weiterer gestartet</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Rechtsklick für Einstellungen</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>„Beim Anmelden starten“ konnte nicht geändert werden: %1 konnte nicht geschrieben oder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Velmora-Klang</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausiert bis %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Stumm: Bildschirm gesperrt</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Stumm: Nicht stören</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Stumm: Vollbild</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Nächster Klang um %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Nächster Klang am %1 um %2</translation>
     </message>
 </context>
 <context>
@@ -184,69 +258,140 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer ist ein Desktop-Programm und benötigt eine grafische Sitzung (es konnte keine Anzeige geöffnet werden).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer spielt einen Klang ab und zeigt an seinem Symbol im Systemabschnitt eine Benachrichtigung an – zu einem zufälligen Zeitpunkt zwischen dem von Ihnen eingestellten kürzesten und längsten Abstand – und wählt dann den nächsten Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Für einen eigenen Klang legen Sie eine Klangdatei namens %1 (WAV oder Ogg, ohne Dateiendung) in den Ordner, in dem das Programm läuft; sie wird bei jedem Klang abgespielt. Aus dem Menü gestartet, läuft das Programm in
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Intervall: Ein Klang ertönt zu einem zufälligen Zeitpunkt zwischen diesen beiden Minutenwerten. Nach jedem Klang wird ein neuer Zeitpunkt ausgelost.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Zeitraum: Klänge ertönen nur während dieser Stunden.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Spielt den Klang ab.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Zeigt eine Benachrichtigung am Symbol im Systemabschnitt.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Nächster Klang in Minuten und Sekunden.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Wenn Velmora Timer Ihnen nützlich ist, ziehen Sie bitte eine kleine Spende in Betracht.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Klänge aktivieren: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Benachrichtigung zeigen: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>Nächster Klang: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause benötigt die Dauer der Pause in Minuten, eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>kürzester Abstand zwischen zwei Klängen, für diesen
+Programmlauf</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>längster Abstand zwischen zwei Klängen, für diesen
+Programmlauf</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>mit im Systemabschnitt verborgenem Fenster starten
+(minimiert, wo kein Systemabschnitt das Symbol zeigt)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>wenn in diesem Ordner bereits ein Timer läuft, an ihn
+übergeben und beenden: Sein Fenster kommt in den
+Vordergrund (mit --hidden bleibt es, wie es ist)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>den in diesem Ordner laufenden Timer für MINUTEN
+pausieren (1 bis %1): Bis dahin ertönt kein Klang</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>die Pause des in diesem Ordner laufenden Timers beenden</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Spielt zu zufälligen Zeitpunkten des Tages einen Klang ab, aus dem
+Systemabschnitt heraus.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Aufruf: velmora-timer [-min_min MINUTEN] [-max_min MINUTEN] [--hidden]
-                      [--single-instance]
-        velmora-timer --pause MINUTEN | --resume
-        velmora-timer --help | --version
-
-Spielt zu zufälligen Zeitpunkten des Tages einen Klang ab, aus dem
-Systemabschnitt heraus.
-
-  -min_min MINUTEN  kürzester Abstand zwischen zwei Klängen, für diesen
-                    Programmlauf
-  -max_min MINUTEN  längster Abstand zwischen zwei Klängen, für diesen
-                    Programmlauf
-  --hidden          mit im Systemabschnitt verborgenem Fenster starten
-                    (minimiert, wo kein Systemabschnitt das Symbol zeigt)
-  --single-instance
-                    wenn in diesem Ordner bereits ein Timer läuft, an ihn
-                    übergeben und beenden: Sein Fenster kommt in den
-                    Vordergrund (mit --hidden bleibt es, wie es ist)
-  --pause MINUTEN   den in diesem Ordner laufenden Timer für MINUTEN pausieren
-                    (1 bis 10080): Bis dahin ertönt kein Klang
-  --resume          die Pause des in diesem Ordner laufenden Timers beenden
-  --help            diese Hilfe anzeigen und beenden
-  --version         die Version anzeigen und beenden
-
-Die Einstellungen werden aus der Datei settings.ini im Ordner, in dem das
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>Die Einstellungen werden aus der Datei %1 im Ordner, in dem das
 Programm läuft, gelesen und dorthin geschrieben; der Klang ist die Datei
-Chime_Sound (WAV oder Ogg) in diesem Ordner. Der Menüeintrag startet das
-Programm in ~/.config/velmora-timer.
+%2 (WAV oder Ogg) in diesem Ordner. Der Menüeintrag startet das
+Programm in %3.
 Ein zweiter Start im selben Ordner startet neben dem ersten einen zweiten
-Timer, der dieselbe settings.ini verwendet; der Menüeintrag und der
+Timer, der dieselbe %1 verwendet; der Menüeintrag und der
 Autostart-Eintrag übergeben --single-instance, damit sie stattdessen an den
-laufenden Timer übergeben.
-</translation>
+laufenden Timer übergeben.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +498,104 @@ laufenden Timer übergeben.
         <source>Volume change</source>
         <translation>Lautstärkeänderung</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 ist größer als 16 MiB und damit zu groß für einen Klang.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Der Klang konnte nicht als %1 in den Einstellungsordner kopiert werden; es ertönt weiterhin der bisherige Klang.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Klänge aktivieren</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Mindestzeit (Min.):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Höchstzeit (Min.):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>Nächster Klang</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Beginn:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Nur in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Klang in zufälligem Abstand zwischen den unten angegebenen Mindest- und Höchstminuten</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Benachrichtigung zeigen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -387,6 +630,13 @@ laufenden Timer übergeben.
     <message>
         <source>Options...</source>
         <translation>Einstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>Ü&amp;ber Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -452,10 +702,6 @@ laufenden Timer übergeben.
         <translation>Protokoll</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>Klänge &amp;protokollieren (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>Klangprotokoll ö&amp;ffnen</translation>
     </message>
@@ -466,10 +712,6 @@ laufenden Timer übergeben.
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Nächsten Klang neben dem &amp;Symbol anzeigen</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound im Einstellungsordner</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -494,6 +736,14 @@ laufenden Timer übergeben.
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Die Klangdatei kann nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>Klänge &amp;protokollieren (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 im Einstellungsordner</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>À propos de Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer&#xa0;: pas de bus de session&#xa0;: impossible de transmettre la demande au minuteur de %1</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer&#xa0;: un minuteur tourne déjà dans %1 mais ne répond pas&#xa0;; aucun autre n&apos;est lancé</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Options...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Clic droit pour les options</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>Impossible de modifier «&#xa0;Lancer à l&apos;ouverture de session&#xa0;»&#xa0;: %1 n&apos;a pas pu être écrit ou supprimé.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>A&amp;grandir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Lancer à l&apos;ouverture de &amp;session</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Sonnerie Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>En pause jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Silence&#xa0;: écran verrouillé</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Silence&#xa0;: ne pas déranger</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Silence&#xa0;: plein écran</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Prochaine sonnerie à %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Prochaine sonnerie&#xa0;: %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -184,71 +258,142 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer est un programme de bureau et nécessite une session graphique (aucun affichage n&apos;a pu être ouvert).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer joue un son et affiche une notification sur son icône de la zone de notification à un moment aléatoire entre l&apos;intervalle minimum et l&apos;intervalle maximum que vous avez choisis, puis tire le moment suivant.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Pour votre propre sonnerie, placez un fichier son nommé %1 (WAV ou Ogg, sans extension) dans le dossier où le programme s&apos;exécute&#xa0;; il est joué à chaque sonnerie. Lancé depuis le menu, le programme s&apos;exécute dans
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Intervalle&#xa0;: une sonnerie retentit à un moment aléatoire entre ces deux nombres de minutes. Un nouveau moment est tiré après chaque sonnerie.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Période&#xa0;: les sonneries ne sont actives que pendant ces heures.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Joue le son de la sonnerie.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Affiche une notification sur l&apos;icône de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Prochaine sonnerie, en minutes et secondes.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Si Velmora Timer vous est utile, pensez à faire un petit don.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Activer la sonnerie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Afficher une notification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>Prochaine sonnerie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause attend la durée de la pause en minutes, un nombre entier de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>intervalle le plus court entre deux sonneries, pour cette
+exécution</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>intervalle le plus long entre deux sonneries, pour cette
+exécution</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>démarrer avec la fenêtre cachée dans la zone de
+notification (réduite là où aucune zone de notification
+n&apos;affiche l&apos;icône)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>si un minuteur tourne déjà dans ce dossier, lui passer
+la main et quitter&#xa0;: sa fenêtre passe au premier plan
+(avec --hidden, elle est laissée telle quelle)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>mettre en pause pendant MINUTES (de 1 à %1) le
+minuteur qui tourne dans ce dossier&#xa0;: rien ne sonne
+d&apos;ici là</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>mettre fin à la pause du minuteur qui tourne dans ce
+dossier</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Usage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Sonne à des moments aléatoires de la journée, depuis la zone de notification.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Usage&#xa0;: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                      [--single-instance]
-        velmora-timer --pause MINUTES | --resume
-        velmora-timer --help | --version
-
-Sonne à des moments aléatoires de la journée, depuis la zone de notification.
-
-  -min_min MINUTES  intervalle le plus court entre deux sonneries, pour cette
-                    exécution
-  -max_min MINUTES  intervalle le plus long entre deux sonneries, pour cette
-                    exécution
-  --hidden          démarrer avec la fenêtre cachée dans la zone de
-                    notification (réduite là où aucune zone de notification
-                    n&apos;affiche l&apos;icône)
-  --single-instance
-                    si un minuteur tourne déjà dans ce dossier, lui passer
-                    la main et quitter&#xa0;: sa fenêtre passe au premier plan
-                    (avec --hidden, elle est laissée telle quelle)
-  --pause MINUTES   mettre en pause pendant MINUTES (de 1 à 10080) le
-                    minuteur qui tourne dans ce dossier&#xa0;: rien ne sonne
-                    d&apos;ici là
-  --resume          mettre fin à la pause du minuteur qui tourne dans ce
-                    dossier
-  --help            afficher cette aide et quitter
-  --version         afficher la version et quitter
-
-Les paramètres sont lus et enregistrés dans settings.ini, dans le dossier où
-le programme s&apos;exécute, et le son de la sonnerie est le fichier Chime_Sound
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>Les paramètres sont lus et enregistrés dans %1, dans le dossier où
+le programme s&apos;exécute, et le son de la sonnerie est le fichier %2
 (WAV ou Ogg) de ce dossier. L&apos;entrée de menu lance le programme dans
-~/.config/velmora-timer.&quot;,
-  LO_PARA3: &quot;Un second lancement dans le même dossier exécute un
-second minuteur à côté du premier, qui partage son settings.ini&#xa0;; l&apos;entrée de
-menu et l&apos;entrée de démarrage automatique passent --single-instance, afin de
-passer plutôt la main au minuteur déjà en cours.
-</translation>
+%3.
+Un second lancement dans le même dossier exécute un second minuteur à côté du
+premier, qui partage son %1&#xa0;; l&apos;entrée de menu et l&apos;entrée de
+démarrage automatique passent --single-instance, afin de passer plutôt la main
+au minuteur déjà en cours.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +500,104 @@ passer plutôt la main au minuteur déjà en cours.
         <source>Volume change</source>
         <translation>Changement de volume</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 dépasse 16 Mio, c&apos;est trop grand pour une sonnerie.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Le son n&apos;a pas pu être copié dans le dossier des paramètres sous le nom %1&#xa0;; la sonnerie reste la même qu&apos;avant.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Activer la sonnerie</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Minimum (min)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Maximum (min)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>Prochaine sonnerie</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Sonner seulement pendant cette période</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Sonner après un délai aléatoire entre le minimum et le maximum de minutes ci-dessous</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Afficher une notification</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -389,6 +632,13 @@ passer plutôt la main au minuteur déjà en cours.
     <message>
         <source>Options...</source>
         <translation>Options...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>À &amp;propos de Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -454,10 +704,6 @@ passer plutôt la main au minuteur déjà en cours.
         <translation>Journal</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>&amp;Tenir un journal des sonneries (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>&amp;Ouvrir le journal des sonneries</translation>
     </message>
@@ -468,10 +714,6 @@ passer plutôt la main au minuteur déjà en cours.
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Afficher la prochaine sonnerie à côté de l&apos;&amp;icône</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound dans le dossier des paramètres</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -496,6 +738,14 @@ passer plutôt la main au minuteur déjà en cours.
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Ce fichier son ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>&amp;Tenir un journal des sonneries (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 dans le dossier des paramètres</translation>
     </message>
 </context>
 </TS>

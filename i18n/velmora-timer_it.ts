@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>Informazioni su Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: nessun bus di sessione: impossibile avvisare il timer in %1</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: un timer è già in esecuzione in %1 ma non risponde; non ne viene avviato un altro</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Clic destro per le opzioni</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>Impossibile modificare «Avvia all&apos;accesso»: non è stato possibile scrivere o rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizza</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Massimi&amp;zza</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Avvia all&apos;&amp;accesso</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Rintocco di Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>In pausa fino alle %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silenzio</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Silenzio: schermo bloccato</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Silenzio: non disturbare</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Silenzio: schermo intero</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Prossimo rintocco alle %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Prossimo rintocco: %1 alle %2</translation>
     </message>
 </context>
 <context>
@@ -184,71 +258,143 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer è un programma per il desktop e richiede una sessione grafica (non è stato possibile aprire alcun display).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer riproduce un suono e mostra una notifica presso la sua icona nell&apos;area di notifica in un momento casuale tra l&apos;intervallo minimo e quello massimo impostati, poi sceglie il momento successivo.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Per un rintocco personale, mettere un file audio chiamato %1 (WAV o Ogg, senza estensione) nella cartella in cui viene eseguito il programma; viene riprodotto a ogni rintocco. Se avviato dal menu, il programma viene eseguito in
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Intervallo: un rintocco suona in un momento casuale tra questi due numeri di minuti. Dopo ogni rintocco viene estratto un nuovo momento.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Periodo: i rintocchi sono attivi solo in queste ore.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Riproduce il suono del rintocco.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Mostra una notifica presso l&apos;icona nell&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Prossimo rintocco, in minuti e secondi.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Se Velmora Timer è utile, si può considerare una piccola donazione.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Attiva i rintocchi: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Mostra notifica: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>Prossimo rintocco: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause richiede i minuti di pausa, un numero intero da 1 a %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>intervallo più breve tra due rintocchi, per questa
+esecuzione</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>intervallo più lungo tra due rintocchi, per questa
+esecuzione</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>avvia con la finestra nascosta nell&apos;area di notifica
+(minimizzata dove nessuna area di notifica mostra
+l&apos;icona)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>se un timer è già in esecuzione in questa cartella,
+passa il controllo a esso ed esce: la sua finestra
+viene portata in primo piano (con --hidden viene
+lasciata com&apos;è)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>mette in pausa per MINUTI (da 1 a %1) il timer in
+esecuzione in questa cartella: nulla suona fino ad
+allora</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>termina la pausa del timer in esecuzione in questa
+cartella</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Suona rintocchi in momenti casuali della giornata, dall&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Uso: velmora-timer [-min_min MINUTI] [-max_min MINUTI] [--hidden]
-                   [--single-instance]
-     velmora-timer --pause MINUTI | --resume
-     velmora-timer --help | --version
-
-Suona rintocchi in momenti casuali della giornata, dall&apos;area di notifica.
-
-  -min_min MINUTI   intervallo più breve tra due rintocchi, per questa
-                    esecuzione
-  -max_min MINUTI   intervallo più lungo tra due rintocchi, per questa
-                    esecuzione
-  --hidden          avvia con la finestra nascosta nell&apos;area di notifica
-                    (minimizzata dove nessuna area di notifica mostra
-                    l&apos;icona)
-  --single-instance
-                    se un timer è già in esecuzione in questa cartella,
-                    passa il controllo a esso ed esce: la sua finestra
-                    viene portata in primo piano (con --hidden viene
-                    lasciata com&apos;è)
-  --pause MINUTI    mette in pausa per MINUTI (da 1 a 10080) il timer in
-                    esecuzione in questa cartella: nulla suona fino ad
-                    allora
-  --resume          termina la pausa del timer in esecuzione in questa
-                    cartella
-  --help            mostra questo aiuto ed esce
-  --version         mostra la versione ed esce
-
-Le impostazioni vengono lette da settings.ini e scritte in esso, nella
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>Le impostazioni vengono lette da %1 e scritte in esso, nella
 cartella in cui viene eseguito il programma, e il suono del rintocco è il file
-Chime_Sound (WAV o Ogg) in quella cartella. La voce di menu avvia il programma
-in ~/.config/velmora-timer. Un secondo avvio nella stessa cartella esegue un
-secondo timer accanto al primo, che ne condivide il settings.ini; la voce di
-menu e la voce di avvio automatico passano --single-instance, in modo da
-passare invece il controllo al timer già in esecuzione.
-</translation>
+%2 (WAV o Ogg) in quella cartella. La voce di menu avvia il programma
+in %3.
+Un secondo avvio nella stessa cartella esegue un secondo timer accanto al
+primo, che ne condivide il %1; la voce di menu e la voce di avvio
+automatico passano --single-instance, in modo da passare invece il controllo
+al timer già in esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +501,104 @@ passare invece il controllo al timer già in esecuzione.
         <source>Volume change</source>
         <translation>Cambio del volume</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 non è un file.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 supera 16 MiB, troppo grande per un rintocco.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Impossibile copiare il suono nella cartella delle impostazioni come %1; il rintocco suona come prima.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Attiva i rintocchi</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Minimo (min):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Massimo (min):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>Prossimo rintocco</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Suona solo in questo periodo</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fine:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Suona a un intervallo casuale tra i minuti minimo e massimo indicati sotto</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Mostra notifica</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizza</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Massimizza</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -389,6 +633,13 @@ passare invece il controllo al timer già in esecuzione.
     <message>
         <source>Options...</source>
         <translation>Opzioni...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>&amp;Informazioni su Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -454,10 +705,6 @@ passare invece il controllo al timer già in esecuzione.
         <translation>Registro</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>&amp;Tieni un registro dei rintocchi (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>&amp;Apri il registro dei rintocchi</translation>
     </message>
@@ -468,10 +715,6 @@ passare invece il controllo al timer già in esecuzione.
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Mostra il prossimo rintocco accanto all&apos;ic&amp;ona</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound nella cartella delle impostazioni</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -496,6 +739,14 @@ passare invece il controllo al timer già in esecuzione.
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Impossibile usare questo file audio.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>&amp;Tieni un registro dei rintocchi (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 nella cartella delle impostazioni</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>Velmora Timer について</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: セッションバスがありません: %1 のタイマーに伝えられません</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: %1 ではすでにタイマーが実行中ですが、応答しません。新しいタイマーは起動しません</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>オプション(&amp;O)...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>右クリックでオプション</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>ログイン時の起動を変更できませんでした: %1 を書き込むことも削除することもできませんでした。</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>ログイン時に起動(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Velmora チャイム</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>%1 まで一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>消音中</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>消音中: 画面ロック</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>消音中: おやすみモード</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>消音中: 全画面表示</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>次のチャイム: %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>次のチャイム: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -184,64 +258,136 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer はデスクトッププログラムのため、グラフィカルセッションが必要です (ディスプレイを開けませんでした)。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer は、設定した最小間隔と最大間隔の間のランダムな時刻にサウンドを鳴らし、トレイアイコンに通知を表示します。その後、次の時刻を選びます。</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>独自のチャイム音を使うには、%1 という名前のサウンドファイル (WAV または Ogg、拡張子なし) をプログラムを実行しているフォルダーに置いてください。チャイムのたびに再生されます。メニューから起動した場合、プログラムは次のフォルダーで実行されます:
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>間隔: この 2 つの分数の間のランダムな時点でチャイムが鳴ります。チャイムが鳴るたびに新しい時刻が選ばれます。</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>時間帯: チャイムはこの時間帯にだけ鳴ります。</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>チャイム音を鳴らします。</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>トレイアイコンに通知を表示します。</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>次のチャイムまでの時間 (分と秒)。</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Velmora Timer がお役に立ちましたら、少額のご寄付をご検討ください。</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>チャイム音を鳴らす: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>ポップアップを表示: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>次のチャイム: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause には一時停止する分数として 1 から %1 までの整数を指定してください (「%2」は使えません)</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>チャイムとチャイムの最短の間隔 (今回の実行のみ)</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>チャイムとチャイムの最長の間隔 (今回の実行のみ)</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>ウィンドウをトレイに隠した状態で起動する
+(アイコンを表示するトレイがない場合は最小化)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>このフォルダーですでにタイマーが実行中なら、
+そちらに引き継いで終了する。そのウィンドウが前面に
+表示される (--hidden を指定した場合はそのまま)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>このフォルダーで実行中のタイマーを指定した分数
+(1～%1) だけ一時停止する。その間チャイムは鳴らない</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>このフォルダーで実行中のタイマーの一時停止を終了する</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>システムトレイから、1 日のランダムな時刻にチャイムを鳴らします。</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>使い方: velmora-timer [-min_min 分数] [-max_min 分数] [--hidden]
-                      [--single-instance]
-        velmora-timer --pause 分数 | --resume
-        velmora-timer --help | --version
-
-システムトレイから、1 日のランダムな時刻にチャイムを鳴らします。
-
-  -min_min 分数     チャイムとチャイムの最短の間隔 (今回の実行のみ)
-  -max_min 分数     チャイムとチャイムの最長の間隔 (今回の実行のみ)
-  --hidden          ウィンドウをトレイに隠した状態で起動する (アイコンを表示す
-                    るトレイがない場合は最小化)
-  --single-instance
-                    このフォルダーですでにタイマーが実行中なら、そちらに引き継
-                    いで終了する。そのウィンドウが前面に表示される (--hidden
-                    を指定した場合はそのまま)
-  --pause 分数      このフォルダーで実行中のタイマーを指定した分数 (1～10080)
-                    だけ一時停止する。その間チャイムは鳴らない
-  --resume          このフォルダーで実行中のタイマーの一時停止を終了する
-  --help            このヘルプを表示して終了する
-  --version         バージョンを表示して終了する
-
-設定はプログラムを実行しているフォルダーの settings.ini から読み込まれ、そこ
-に書き込まれます。チャイム音はそのフォルダーのファイル Chime_Sound (WAV また
-は Ogg) です。メニュー項目からはプログラムが ~/.config/velmora-timer で起動
-します。同じフォルダーで 2 回目に起動すると、1 つ目と並んで 2 つ目のタイマー
-が実行され、settings.ini を共有します。メニュー項目と自動起動の項目は
---single-instance を渡すため、代わりに実行中のタイマーに引き継ぎます。
-</translation>
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>設定はプログラムを実行しているフォルダーの %1 から読み込まれ、
+そこに書き込まれます。チャイム音はそのフォルダーのファイル %2
+(WAV または Ogg) です。メニュー項目からはプログラムが
+%3 で起動します。
+同じフォルダーで 2 回目に起動すると、1 つ目と並んで 2 つ目のタイマーが
+実行され、%1 を共有します。メニュー項目と自動起動の項目は
+--single-instance を渡すため、代わりに実行中のタイマーに引き継ぎます。</translation>
     </message>
 </context>
 <context>
@@ -348,6 +494,104 @@ sharing its settings.ini; the menu entry and the autostart entry pass
         <source>Volume change</source>
         <translation>音量の変更</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 はファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 は空です。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 は 16 MiB を超えているため、チャイムには大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>サウンドを %1 として設定フォルダーにコピーできませんでした。チャイムはこれまでと同じ音で鳴ります。</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>チャイム音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>最小時間(分):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>最大時間(分):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>次のチャイム</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>この時間帯のみ鳴らす</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>下の最小と最大の分数の間で、ランダムな間隔でチャイムを鳴らします</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>午後</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>ポップアップを表示</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -382,6 +626,13 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Options...</source>
         <translation>オプション...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>Velmora Timer について(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -447,10 +698,6 @@ sharing its settings.ini; the menu entry and the autostart entry pass
         <translation>記録</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>チャイムを記録する (chimes.csv)(&amp;K)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>チャイムの記録を開く(&amp;O)</translation>
     </message>
@@ -461,10 +708,6 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>次のチャイムをアイコンの横に表示する(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>設定フォルダーの Chime_Sound</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -489,6 +732,14 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>このサウンドファイルは取り込めません。</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>チャイムを記録する (%1)(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>設定フォルダーの %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>Over Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: geen sessiebus: de timer in %1 kan niets worden doorgegeven</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: er draait al een timer in %1, maar die antwoordt niet; er wordt geen tweede gestart</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Instellingen...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Rechtsklik voor instellingen</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>‘Starten bij aanmelden’ kon niet worden gewijzigd: %1 kon niet worden geschreven of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimaliseren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximaliseren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Starten bij &amp;aanmelden</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Velmora-signaal</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Gepauzeerd tot %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Stil: scherm vergrendeld</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Stil: niet storen</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Stil: volledig scherm</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Volgend signaal om %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Volgend signaal op %1 om %2</translation>
     </message>
 </context>
 <context>
@@ -184,67 +258,138 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer is een bureaubladprogramma en heeft een grafische sessie nodig (er kon geen beeldscherm worden geopend).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer speelt een geluid af en toont een melding bij het pictogram in het systeemvak, op een willekeurig moment tussen het minimale en het maximale interval dat u instelt, en kiest daarna het volgende moment.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Voor een eigen signaal plaatst u een geluidsbestand met de naam %1 (WAV of Ogg, zonder extensie) in de map waarin het programma draait; het wordt bij elk signaal afgespeeld. Vanuit het menu gestart draait het programma in
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Interval: een signaal klinkt op een willekeurig moment tussen deze twee aantallen minuten. Na elk signaal wordt een nieuw moment gekozen.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Periode: signalen klinken alleen tijdens deze uren.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Speelt het signaalgeluid af.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Toont een melding bij het pictogram in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Volgend signaal in minuten en seconden.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Als u Velmora Timer nuttig vindt, overweeg dan een kleine donatie.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Geluid inschakelen: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Melding tonen: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>Volgend signaal: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause heeft het aantal minuten voor de pauze nodig, een geheel getal van 1 tot %1, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>kortste interval tussen twee signalen, voor deze keer</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>langste interval tussen twee signalen, voor deze keer</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>starten met het venster verborgen in het systeemvak
+(geminimaliseerd waar geen systeemvak het pictogram
+toont)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>als er in deze map al een timer draait, aan die timer
+overdragen en afsluiten: het venster ervan komt naar de
+voorgrond (met --hidden blijft het zoals het is)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>de timer die in deze map draait MINUTEN lang pauzeren
+(1 tot %1): tot dan klinkt er geen signaal</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>de pauze beëindigen van de timer die in deze map draait</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Geeft op willekeurige momenten van de dag een signaal, vanuit het systeemvak.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Gebruik: velmora-timer [-min_min MINUTEN] [-max_min MINUTEN] [--hidden]
-                       [--single-instance]
-         velmora-timer --pause MINUTEN | --resume
-         velmora-timer --help | --version
-
-Geeft op willekeurige momenten van de dag een signaal, vanuit het
-systeemvak.
-
-  -min_min MINUTEN  kortste interval tussen twee signalen, voor deze keer
-  -max_min MINUTEN  langste interval tussen twee signalen, voor deze keer
-  --hidden          starten met het venster verborgen in het systeemvak
-                    (geminimaliseerd waar geen systeemvak het pictogram toont)
-  --single-instance
-                    als er in deze map al een timer draait, aan die timer
-                    overdragen en afsluiten: het venster ervan komt naar de
-                    voorgrond (met --hidden blijft het zoals het is)
-  --pause MINUTEN   de timer die in deze map draait MINUTEN lang pauzeren (1
-                    tot 10080): tot dan klinkt er geen signaal
-  --resume          de pauze beëindigen van de timer die in deze map draait
-  --help            deze hulp tonen en afsluiten
-  --version         de versie tonen en afsluiten
-
-De instellingen worden gelezen uit en geschreven naar settings.ini in de map
-waarin het programma draait, en het signaalgeluid is het bestand Chime_Sound
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>De instellingen worden gelezen uit en geschreven naar %1 in de map
+waarin het programma draait, en het signaalgeluid is het bestand %2
 (WAV of Ogg) in die map. Het menu-item start het programma in
-~/.config/velmora-timer.
-Een tweede start in dezelfde map draait een tweede timer naast de eerste,
-met dezelfde settings.ini; het menu-item en het autostart-item geven
---single-instance mee, zodat ze in plaats daarvan overdragen aan de
-draaiende timer.
-</translation>
+%3.
+Een tweede start in dezelfde map draait een tweede timer naast de eerste, met
+dezelfde %1; het menu-item en het autostart-item geven
+--single-instance mee, zodat ze in plaats daarvan overdragen aan de draaiende
+timer.</translation>
     </message>
 </context>
 <context>
@@ -351,6 +496,104 @@ draaiende timer.
         <source>Volume change</source>
         <translation>Volumewijziging</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 is geen bestand.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 is leeg.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 is groter dan 16 MiB, te groot voor een signaal.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Het geluid kon niet als %1 naar de instellingenmap worden gekopieerd; het signaal klinkt zoals voorheen.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Geluid inschakelen</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Minimale tijd (min):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Maximale tijd (min):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>Volgend signaal</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Alleen in deze periode</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Einde:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Signaal na een willekeurige tijd tussen het minimum en maximum aantal minuten hieronder</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Melding tonen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -385,6 +628,13 @@ draaiende timer.
     <message>
         <source>Options...</source>
         <translation>Instellingen...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>&amp;Over Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -450,10 +700,6 @@ draaiende timer.
         <translation>Logboek</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>Een &amp;logboek van signalen bijhouden (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>Signaallogboek &amp;openen</translation>
     </message>
@@ -464,10 +710,6 @@ draaiende timer.
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Volgend signaal naast het &amp;pictogram tonen</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound in de instellingenmap</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -492,6 +734,14 @@ draaiende timer.
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Het geluidsbestand kan niet worden overgenomen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>Een &amp;logboek van signalen bijhouden (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 in de instellingenmap</translation>
     </message>
 </context>
 </TS>

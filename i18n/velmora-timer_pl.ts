@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>O programie Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: brak magistrali sesji: nie można przekazać polecenia minutnikowi w %1</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: w %1 działa już minutnik, ale nie odpowiada; kolejny nie zostanie uruchomiony</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Ustawienia...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Kliknij prawym przyciskiem, aby otworzyć ustawienia</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>Nie można zmienić ustawienia „Uruchamiaj przy logowaniu”: nie udało się zapisać ani usunąć pliku %1.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimalizuj</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ksymalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Uruchamiaj przy &amp;logowaniu</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Sygnał Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Wstrzymano do %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Cisza</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Cisza: ekran zablokowany</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Cisza: nie przeszkadzać</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Cisza: pełny ekran</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Następny sygnał o %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Następny sygnał: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -184,69 +258,140 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer jest programem graficznym i wymaga sesji graficznej (nie udało się otworzyć ekranu).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer odtwarza dźwięk i wyświetla powiadomienie przy swojej ikonie w zasobniku systemowym w losowym momencie między ustawionym minimalnym a maksymalnym odstępem, a następnie wybiera kolejny moment.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Aby używać własnego sygnału, umieść plik dźwiękowy o nazwie %1 (WAV lub Ogg, bez rozszerzenia) w katalogu, w którym działa program; będzie on odtwarzany przy każdym sygnale. Uruchomiony z menu program działa w katalogu
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Odstęp: sygnał rozbrzmiewa w losowym momencie między tymi dwiema liczbami minut. Po każdym sygnale losowany jest nowy moment.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Okres: sygnały są aktywne tylko w tych godzinach.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Odtwarza dźwięk sygnału.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Wyświetla powiadomienie przy ikonie w zasobniku.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Następny sygnał w minutach i sekundach.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Jeśli Velmora Timer jest dla Ciebie przydatny, rozważ niewielką darowiznę.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Włącz dźwięk sygnału: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Pokazuj powiadomienie: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>Następny sygnał: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause wymaga liczby minut wstrzymania – liczby całkowitej od 1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>najkrótszy odstęp między dwoma sygnałami, dla tego
+uruchomienia</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>najdłuższy odstęp między dwoma sygnałami, dla tego
+uruchomienia</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>uruchamia z oknem ukrytym w zasobniku
+(zminimalizowanym, jeśli żaden zasobnik nie pokazuje
+ikony)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>jeśli w tym katalogu działa już minutnik, przekazuje mu
+sterowanie i kończy działanie: jego okno pojawia się na
+pierwszym planie (z --hidden pozostaje bez zmian)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>wstrzymuje minutnik działający w tym katalogu na podaną
+liczbę MINUT (od 1 do %1): do tego czasu nie będzie
+sygnałów</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>kończy wstrzymanie minutnika działającego w tym katalogu</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>wyświetla wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Podaje sygnały w losowych momentach dnia, z zasobnika systemowego.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Użycie: velmora-timer [-min_min MINUTY] [-max_min MINUTY] [--hidden]
-                      [--single-instance]
-        velmora-timer --pause MINUTY | --resume
-        velmora-timer --help | --version
-
-Podaje sygnały w losowych momentach dnia, z zasobnika systemowego.
-
-  -min_min MINUTY   najkrótszy odstęp między dwoma sygnałami, dla tego
-                    uruchomienia
-  -max_min MINUTY   najdłuższy odstęp między dwoma sygnałami, dla tego
-                    uruchomienia
-  --hidden          uruchamia z oknem ukrytym w zasobniku (zminimalizowanym,
-                    jeśli żaden zasobnik nie pokazuje ikony)
-  --single-instance
-                    jeśli w tym katalogu działa już minutnik, przekazuje mu
-                    sterowanie i kończy działanie: jego okno pojawia się na
-                    pierwszym planie (z --hidden pozostaje bez zmian)
-  --pause MINUTY    wstrzymuje minutnik działający w tym katalogu na podaną
-                    liczbę MINUT (od 1 do 10080): do tego czasu nie będzie
-                    sygnałów
-  --resume          kończy wstrzymanie minutnika działającego w tym katalogu
-  --help            wyświetla tę pomoc i kończy działanie
-  --version         wyświetla wersję i kończy działanie
-
-Ustawienia są odczytywane z pliku settings.ini i zapisywane w nim, w
-katalogu, w którym działa program, a dźwiękiem sygnału jest plik Chime_Sound
-(WAV lub Ogg) w tym katalogu. Pozycja menu uruchamia program w
-~/.config/velmora-timer.
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>Ustawienia są odczytywane z pliku %1 i zapisywane w nim, w katalogu,
+w którym działa program, a dźwiękiem sygnału jest plik %2 (WAV lub
+Ogg) w tym katalogu. Pozycja menu uruchamia program w %3.
 Drugie uruchomienie w tym samym katalogu uruchamia drugi minutnik obok
-pierwszego, korzystający z tego samego pliku settings.ini; pozycja menu i
+pierwszego, korzystający z tego samego pliku %1; pozycja menu i
 pozycja autostartu przekazują --single-instance, aby zamiast tego przekazać
-sterowanie działającemu minutnikowi.
-</translation>
+sterowanie działającemu minutnikowi.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +498,104 @@ sterowanie działającemu minutnikowi.
         <source>Volume change</source>
         <translation>Zmiana głośności</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Plik %1 jest pusty.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>Plik %1 jest większy niż 16 MiB – za duży na sygnał.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Nie udało się skopiować dźwięku do katalogu ustawień jako %1; sygnał brzmi tak jak dotąd.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Włącz dźwięk sygnału</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Minimum (min):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Maksimum (min):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>Następny sygnał</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Sygnał tylko w tym okresie</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godz.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Sygnał w losowym odstępie między minimalną a maksymalną liczbą minut podaną niżej</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Pokazuj powiadomienie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -387,6 +630,13 @@ sterowanie działającemu minutnikowi.
     <message>
         <source>Options...</source>
         <translation>Ustawienia...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>&amp;O programie Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -452,10 +702,6 @@ sterowanie działającemu minutnikowi.
         <translation>Historia</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>Zapisuj &amp;historię sygnałów (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>Otwórz histo&amp;rię sygnałów</translation>
     </message>
@@ -466,10 +712,6 @@ sterowanie działającemu minutnikowi.
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Pokazuj następny sygnał obok &amp;ikony</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound w katalogu ustawień</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -494,6 +736,14 @@ sterowanie działającemu minutnikowi.
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Nie można użyć tego pliku dźwiękowego.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>Zapisuj &amp;historię sygnałów (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 w katalogu ustawień</translation>
     </message>
 </context>
 </TS>

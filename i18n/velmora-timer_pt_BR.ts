@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>Sobre o Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: sem barramento de sessão: não é possível avisar o temporizador em %1</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: um temporizador já está em execução em %1, mas não responde; outro não será iniciado</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Opções...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Clique com o botão direito para ver as opções</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>Não foi possível alterar o início ao fazer login: não foi possível gravar ou remover %1.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Iniciar ao fazer &amp;login</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Toque do Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausado até %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silêncio</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Silêncio: tela bloqueada</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Silêncio: não perturbe</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Silêncio: tela cheia</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Próximo toque às %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Próximo toque: %1, às %2</translation>
     </message>
 </context>
 <context>
@@ -184,67 +258,136 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>O Velmora Timer é um programa de desktop e precisa de uma sessão gráfica (não foi possível abrir nenhuma tela).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>O Velmora Timer toca um som e mostra uma notificação no seu ícone da bandeja em um momento aleatório entre o intervalo mínimo e o máximo que você definir, e então escolhe o próximo momento.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Para usar seu próprio toque, coloque um arquivo de som chamado %1 (WAV ou Ogg, sem extensão) na pasta em que o programa é executado; ele será reproduzido a cada toque. Iniciado pelo menu, o programa é executado em
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Intervalo: um toque soa em um momento aleatório entre estes dois números de minutos. Um novo momento é sorteado após cada toque.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Período: os toques ficam ativos apenas nestes horários.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Toca o som do toque.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Mostra uma notificação no ícone da bandeja.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Próximo toque em minutos e segundos.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Se o Velmora Timer for útil para você, considere fazer uma pequena doação.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Ativar som: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Mostrar notificação: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>Próximo toque: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause precisa dos minutos de pausa, um número inteiro de 1 a %1, e não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>menor intervalo entre dois toques, nesta execução</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>maior intervalo entre dois toques, nesta execução</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>inicia com a janela oculta na bandeja (minimizada onde
+nenhuma bandeja mostra o ícone)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>se um temporizador já estiver em execução nesta pasta,
+passa o controle a ele e sai: a janela dele vem para a
+frente (com --hidden, fica como está)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>pausa o temporizador em execução nesta pasta por
+MINUTOS (1 a %1): nada toca até lá</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>encerra a pausa do temporizador em execução nesta pasta</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Toca em momentos aleatórios do dia, a partir da bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Uso: velmora-timer [-min_min MINUTOS] [-max_min MINUTOS] [--hidden]
-                   [--single-instance]
-     velmora-timer --pause MINUTOS | --resume
-     velmora-timer --help | --version
-
-Toca em momentos aleatórios do dia, a partir da bandeja do sistema.
-
-  -min_min MINUTOS  menor intervalo entre dois toques, nesta execução
-  -max_min MINUTOS  maior intervalo entre dois toques, nesta execução
-  --hidden          inicia com a janela oculta na bandeja (minimizada
-                    onde nenhuma bandeja mostra o ícone)
-  --single-instance
-                    se um temporizador já estiver em execução nesta
-                    pasta, passa o controle a ele e sai: a janela dele
-                    vem para a frente (com --hidden, fica como está)
-  --pause MINUTOS   pausa o temporizador em execução nesta pasta por
-                    MINUTOS (1 a 10080): nada toca até lá
-  --resume          encerra a pausa do temporizador em execução nesta
-                    pasta
-  --help            mostra esta ajuda e sai
-  --version         mostra a versão e sai
-
-As configurações são lidas e gravadas em settings.ini, na pasta em que o
-programa é executado, e o som do toque é o arquivo Chime_Sound (WAV ou
-Ogg) nessa pasta. O item do menu inicia o programa em
-~/.config/velmora-timer.
-Uma segunda inicialização na mesma pasta executa um segundo temporizador
-ao lado do primeiro, compartilhando o mesmo settings.ini; o item do menu
-e o item de início automático passam --single-instance, para que, em vez
-disso, passem o controle ao temporizador em execução.
-</translation>
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>As configurações são lidas e gravadas em %1, na pasta em que o
+programa é executado, e o som do toque é o arquivo %2 (WAV ou Ogg)
+nessa pasta. O item do menu inicia o programa em %3.
+Uma segunda inicialização na mesma pasta executa um segundo temporizador ao
+lado do primeiro, compartilhando o mesmo %1; o item do menu e o item
+de início automático passam --single-instance, para que, em vez disso, passem
+o controle ao temporizador em execução.</translation>
     </message>
 </context>
 <context>
@@ -351,6 +494,104 @@ disso, passem o controle ao temporizador em execução.
         <source>Volume change</source>
         <translation>Alteração de volume</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 tem mais de 16 MiB, grande demais para um toque.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Não foi possível copiar o som para a pasta de configurações como %1; o toque continua como antes.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Mínimo (min):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Máximo (min):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>Próximo toque</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Tocar só neste período</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fim:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Tocar em um intervalo aleatório entre os minutos mínimo e máximo abaixo</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Mostrar notificação</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -385,6 +626,13 @@ disso, passem o controle ao temporizador em execução.
     <message>
         <source>Options...</source>
         <translation>Opções...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>&amp;Sobre o Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -450,10 +698,6 @@ disso, passem o controle ao temporizador em execução.
         <translation>Registro</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>Manter um &amp;registro dos toques (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>&amp;Abrir registro de toques</translation>
     </message>
@@ -464,10 +708,6 @@ disso, passem o controle ao temporizador em execução.
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Mostrar o próximo toque ao &amp;lado do ícone</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound na pasta de configurações</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -492,6 +732,14 @@ disso, passem o controle ao temporizador em execução.
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Não é possível usar este arquivo de som.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>Manter um &amp;registro dos toques (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 na pasta de configurações</translation>
     </message>
 </context>
 </TS>

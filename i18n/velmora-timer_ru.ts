@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>О программе Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: нет сеансовой шины: невозможно передать команду таймеру в папке %1</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: в папке %1 уже работает таймер, но он не отвечает; второй не запускается</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>&amp;Параметры...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>Правый щелчок — параметры</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>Не удалось изменить запуск при входе в систему: файл %1 невозможно записать или удалить.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Св&amp;ернуть</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Р&amp;азвернуть</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Запускать при &amp;входе в систему</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Сигнал Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Пауза до %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Тишина</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>Тишина: экран заблокирован</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>Тишина: не беспокоить</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>Тишина: полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>Следующий сигнал в %1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>Следующий сигнал: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -184,68 +258,139 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer — программа для рабочего стола, и ей нужен графический сеанс (не удалось открыть дисплей).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer воспроизводит звук и показывает уведомление у своего значка в системном лотке в случайный момент между заданными вами минимальным и максимальным интервалом, а затем выбирает следующий момент.</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>Чтобы использовать собственный сигнал, поместите звуковой файл с именем %1 (WAV или Ogg, без расширения) в папку, в которой запущена программа; он будет звучать при каждом сигнале. При запуске из меню программа работает в папке
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>Интервал: сигнал звучит в случайный момент между этими двумя значениями в минутах. После каждого сигнала выбирается новое время.</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>Период: сигналы звучат только в эти часы.</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>Воспроизводит звук сигнала.</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>Показывает уведомление у значка в системном лотке.</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>Время до следующего сигнала в минутах и секундах.</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>Если Velmora Timer вам полезен, пожалуйста, поддержите его небольшим пожертвованием.</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>Включить звук: %1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>Показывать уведомление: %1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>До сигнала: %1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause требует число минут паузы — целое число от 1 до %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>наименьший интервал между двумя сигналами (для этого
+запуска)</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>наибольший интервал между двумя сигналами (для этого
+запуска)</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>запуститься с окном, скрытым в системном лотке
+(свёрнутым, если никакой лоток не показывает значок)</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>если в этой папке уже работает таймер, передать ему
+управление и завершиться: его окно выводится на
+передний план (с --hidden оно остаётся как есть)</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>приостановить таймер, работающий в этой папке, на
+МИНУТЫ (от 1 до %1): до тех пор сигналов не будет</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>снять с паузы таймер, работающий в этой папке</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>Подаёт сигналы в случайные моменты дня из системного лотка.</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>Использование: velmora-timer [-min_min МИНУТЫ] [-max_min МИНУТЫ] [--hidden]
-                             [--single-instance]
-               velmora-timer --pause МИНУТЫ | --resume
-               velmora-timer --help | --version
-
-Подаёт сигналы в случайные моменты дня из системного лотка.
-
-  -min_min МИНУТЫ   наименьший интервал между двумя сигналами (для этого
-                    запуска)
-  -max_min МИНУТЫ   наибольший интервал между двумя сигналами (для этого
-                    запуска)
-  --hidden          запуститься с окном, скрытым в системном лотке
-                    (свёрнутым, если никакой лоток не показывает значок)
-  --single-instance
-                    если в этой папке уже работает таймер, передать ему
-                    управление и завершиться: его окно выводится на
-                    передний план (с --hidden оно остаётся как есть)
-  --pause МИНУТЫ    приостановить таймер, работающий в этой папке, на
-                    МИНУТЫ (от 1 до 10080): до тех пор сигналов не будет
-  --resume          снять с паузы таймер, работающий в этой папке
-  --help            показать эту справку и выйти
-  --version         показать версию и выйти
-
-Настройки читаются из файла settings.ini и записываются в него в папке,
-в которой запущена программа, а звук сигнала — это файл Chime_Sound (WAV
-или Ogg) в той же папке. Пункт меню запускает программу в папке
-~/.config/velmora-timer.
-Повторный запуск в той же папке запускает второй таймер рядом с первым,
-с общим файлом settings.ini; пункт меню и элемент автозапуска передают
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>Настройки читаются из файла %1 и записываются в него в папке, в
+которой запущена программа, а звук сигнала — это файл %2 (WAV или
+Ogg) в той же папке. Пункт меню запускает программу в папке
+%3.
+Повторный запуск в той же папке запускает второй таймер рядом с первым, с
+общим файлом %1; пункт меню и элемент автозапуска передают
 --single-instance, чтобы вместо этого передать управление уже работающему
-таймеру.
-</translation>
+таймеру.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +497,104 @@ sharing its settings.ini; the menu entry and the autostart entry pass
         <source>Volume change</source>
         <translation>Изменение громкости</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Не удалось прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 не является файлом.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Файл %1 пуст.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>Файл %1 больше 16 МиБ — слишком велик для сигнала.</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>Не удалось скопировать звук в папку настроек как %1; сигнал звучит как прежде.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>Минимум (мин):</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>Максимум (мин):</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>До сигнала</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>Сигналы только в этот период</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Конец:</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>Сигнал через случайный интервал между минимумом и максимумом минут ниже</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>Показывать уведомление</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -386,6 +629,13 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Options...</source>
         <translation>Параметры...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>&amp;О программе Velmora Timer...</translation>
     </message>
 </context>
 <context>
@@ -451,10 +701,6 @@ sharing its settings.ini; the menu entry and the autostart entry pass
         <translation>Журнал</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>&amp;Вести журнал сигналов (chimes.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>&amp;Открыть журнал сигналов</translation>
     </message>
@@ -465,10 +711,6 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>Показывать следующий сигнал &amp;рядом со значком</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>Chime_Sound в папке настроек</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -493,6 +735,14 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>Не удалось использовать этот звуковой файл.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>&amp;Вести журнал сигналов (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>%1 в папке настроек</translation>
     </message>
 </context>
 </TS>

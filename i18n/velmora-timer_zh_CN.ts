@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About Velmora Timer</source>
+        <translation>关于 Velmora Timer</translation>
+    </message>
+</context>
+<context>
     <name>CTimerApp</name>
     <message>
         <source>velmora-timer: a timer already runs in %1; its window was brought to the front</source>
@@ -35,6 +46,10 @@
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
         <translation>velmora-timer: 没有会话总线：无法通知 %1 中的计时器</translation>
     </message>
+    <message>
+        <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
+        <translation>velmora-timer: %1 中已有计时器在运行，但没有响应；不再启动新的计时器</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -50,12 +65,71 @@
         <source>&amp;Options...</source>
         <translation>选项(&amp;O)...</translation>
     </message>
+    <message>
+        <source>Right click For Options</source>
+        <translation>右键单击打开选项</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be changed: %1 could not be written or removed.</source>
+        <translation>无法更改登录时启动：无法写入或删除 %1。</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlgCore</name>
     <message>
         <source>Velmora Chime</source>
         <translation>Velmora 铃声</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeOutlook</name>
+    <message>
+        <source>Paused until %1</source>
+        <translation>暂停至 %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>静音中</translation>
+    </message>
+    <message>
+        <source>Quiet: screen locked</source>
+        <translation>静音：屏幕已锁定</translation>
+    </message>
+    <message>
+        <source>Quiet: do not disturb</source>
+        <translation>静音：勿扰模式</translation>
+    </message>
+    <message>
+        <source>Quiet: full screen</source>
+        <translation>静音：全屏</translation>
+    </message>
+    <message>
+        <source>Next chime at %1</source>
+        <translation>下次铃声：%1</translation>
+    </message>
+    <message>
+        <source>Next chime on %1 at %2</source>
+        <translation>下次铃声：%1 %2</translation>
     </message>
 </context>
 <context>
@@ -184,61 +258,134 @@
     </message>
 </context>
 <context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Velmora Timer is a desktop program and needs a graphical session (no display could be opened).</source>
+        <translation>Velmora Timer 是桌面程序，需要图形会话（无法打开任何显示）。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Velmora Timer plays a sound and pops up a notification at its tray icon at a random time between the minimum and the maximum interval you set, then picks the next time.</source>
+        <translation>Velmora Timer 会在您设置的最短与最长间隔之间的随机时刻播放声音，并在托盘图标处弹出通知，然后选定下一个时刻。</translation>
+    </message>
+    <message>
+        <source>For your own chime, place a sound file named %1 (WAV or Ogg, no extension) in the folder the program runs in; it is played at every chime. Started from the menu, the program runs in
+%2</source>
+        <extracomment>%1 is the sound file&apos;s name, %2 the folder of the menu&apos;s start; &quot;
+&quot; starts a line.</extracomment>
+        <translation>如需使用自己的铃声，请将名为 %1 的声音文件（WAV 或 Ogg，无扩展名）放在程序运行的文件夹中；每次响铃时都会播放它。从菜单启动时，程序运行于
+%2</translation>
+    </message>
+    <message>
+        <source>Interval: a chime sounds at a random moment between these two numbers of minutes. A new time is drawn after each chime.</source>
+        <translation>间隔：铃声会在这两个分钟数之间的随机时刻响起。每次响铃后都会重新选定时间。</translation>
+    </message>
+    <message>
+        <source>Period: chimes are active only during these hours.</source>
+        <translation>时段：仅在这些时间内响铃。</translation>
+    </message>
+    <message>
+        <source>Plays the chime sound.</source>
+        <translation>播放铃声。</translation>
+    </message>
+    <message>
+        <source>Shows a notification at the tray icon.</source>
+        <translation>在托盘图标处显示通知。</translation>
+    </message>
+    <message>
+        <source>Next chime in minutes and seconds.</source>
+        <translation>距下次铃声的分钟和秒数。</translation>
+    </message>
+    <message>
+        <source>If Velmora Timer is useful to you, please consider a small donation.</source>
+        <translation>如果 Velmora Timer 对您有帮助，欢迎小额捐助。</translation>
+    </message>
+    <message>
+        <source>Enable Chime Sounds: %1</source>
+        <translation>启用铃声：%1</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup: %1</source>
+        <translation>显示铃声弹窗：%1</translation>
+    </message>
+    <message>
+        <source>Next Chime: %1</source>
+        <translation>下次铃声：%1</translation>
+    </message>
+</context>
+<context>
     <name>LongOptions</name>
     <message>
-        <source>Usage: velmora-timer [-min_min MINUTES] [-max_min MINUTES] [--hidden]
-                     [--single-instance]
-       velmora-timer --pause MINUTES | --resume
-       velmora-timer --help | --version
-
-Chimes at random moments of the day, from the system tray.
-
-  -min_min MINUTES  shortest interval between two chimes, for this run
-  -max_min MINUTES  longest interval between two chimes, for this run
-  --hidden          start with the window hidden in the tray (minimised
-                    where no tray shows the icon)
-  --single-instance
-                    if a timer already runs in this folder, hand over to
-                    it and exit: its window comes to the front (with
-                    --hidden it is left as it is)
-  --pause MINUTES   pause the timer running in this folder for MINUTES
-                    (1 to 10080): nothing chimes until then
-  --resume          end the pause of the timer running in this folder
-  --help            show this help and exit
-  --version         show the version and exit
-
-The settings are read from and written to settings.ini in the folder the
-program runs in, and the chime sound is the file Chime_Sound (WAV or Ogg)
-in that folder. The menu entry starts the program in ~/.config/velmora-timer.
+        <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
+        <translation>--pause 需要暂停的分钟数，应为 1 到 %1 之间的整数，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>shortest interval between two chimes, for this run</source>
+        <translation>两次铃声之间的最短间隔，仅限本次运行</translation>
+    </message>
+    <message>
+        <source>longest interval between two chimes, for this run</source>
+        <translation>两次铃声之间的最长间隔，仅限本次运行</translation>
+    </message>
+    <message>
+        <source>start with the window hidden in the tray (minimised
+where no tray shows the icon)</source>
+        <translation>启动时将窗口隐藏到托盘
+（如果没有托盘显示图标，则最小化）</translation>
+    </message>
+    <message>
+        <source>if a timer already runs in this folder, hand over to
+it and exit: its window comes to the front (with
+--hidden it is left as it is)</source>
+        <extracomment>--hidden is an option: keep it as it is.</extracomment>
+        <translation>如果此文件夹中已有计时器在运行，则交给它处理并退出：
+其窗口会被置于前台（使用 --hidden 时则保持不变）</translation>
+    </message>
+    <message>
+        <source>pause the timer running in this folder for MINUTES
+(1 to %1): nothing chimes until then</source>
+        <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
+        <translation>将此文件夹中运行的计时器暂停指定的分钟数
+（1 到 %1）：在此期间不会响铃</translation>
+    </message>
+    <message>
+        <source>end the pause of the timer running in this folder</source>
+        <translation>结束此文件夹中运行的计时器的暂停</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>Starts the first line of the synopsis: &quot;Usage: velmora-timer [-min_min MINUTES]...&quot;.</extracomment>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Chimes at random moments of the day, from the system tray.</source>
+        <translation>从系统托盘在一天中的随机时刻响铃。</translation>
+    </message>
+    <message>
+        <source>The settings are read from and written to %1 in the folder the
+program runs in, and the chime sound is the file %2 (WAV or Ogg)
+in that folder. The menu entry starts the program in %3.
 A second start in the same folder runs a second timer beside the first,
-sharing its settings.ini; the menu entry and the autostart entry pass
---single-instance, so that they hand over to the running timer instead.
-</source>
-        <translation>用法：velmora-timer [-min_min 分钟数] [-max_min 分钟数] [--hidden]
-                    [--single-instance]
-      velmora-timer --pause 分钟数 | --resume
-      velmora-timer --help | --version
-
-从系统托盘在一天中的随机时刻响铃。
-
-  -min_min 分钟数   两次铃声之间的最短间隔，仅限本次运行
-  -max_min 分钟数   两次铃声之间的最长间隔，仅限本次运行
-  --hidden          启动时将窗口隐藏到托盘（如果没有托盘显示图标，则最小化）
-  --single-instance
-                    如果此文件夹中已有计时器在运行，则交给它处理并退出：其窗口
-                    会被置于前台（使用 --hidden 时则保持不变）
-  --pause 分钟数    将此文件夹中运行的计时器暂停指定的分钟数（1 到 10080）：在
-                    此期间不会响铃
-  --resume          结束此文件夹中运行的计时器的暂停
-  --help            显示此帮助并退出
-  --version         显示版本并退出
-
-设置从程序运行所在文件夹中的 settings.ini 读取并写入其中，铃声为该文件夹中的
-文件 Chime_Sound（WAV 或 Ogg）。通过菜单项启动时，程序运行于
-~/.config/velmora-timer。在同一文件夹中再次启动会在第一个计时器旁运行第二个
-计时器，二者共享 settings.ini；菜单项和自动启动项会传递 --single-instance，
-从而改为交给正在运行的计时器处理。
-</translation>
+sharing its %1; the menu entry and the autostart entry pass
+--single-instance, so that they hand over to the running timer instead.</source>
+        <extracomment>%1 is the settings file&apos;s name, %2 the sound file&apos;s, %3 the folder of the menu entry&apos;s start; --single-instance is an option: keep it as it is.</extracomment>
+        <translation>设置从程序运行所在文件夹中的 %1 读取并写入其中，
+铃声为该文件夹中的文件 %2（WAV 或 Ogg）。通过菜单项启动时，
+程序运行于 %3。
+在同一文件夹中再次启动会在第一个计时器旁运行第二个计时器，
+二者共享 %1；菜单项和自动启动项会传递 --single-instance，
+从而改为交给正在运行的计时器处理。</translation>
     </message>
 </context>
 <context>
@@ -345,6 +492,104 @@ sharing its settings.ini; the menu entry and the autostart entry pass
         <source>Volume change</source>
         <translation>音量改变</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 是空文件。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, too large for a chime.</source>
+        <translation>%1 大于 16 MiB，作为铃声太大了。</translation>
+    </message>
+    <message>
+        <source>The sound could not be copied into the settings folder as %1; the chime sounds as before.</source>
+        <translation>无法将该声音作为 %1 复制到设置文件夹；铃声保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Enable Chime Sounds</source>
+        <translation>启用铃声</translation>
+    </message>
+    <message>
+        <source>Minimum Time(Min):</source>
+        <translation>最短时间(分钟)：</translation>
+    </message>
+    <message>
+        <source>Maximum Time(Min):</source>
+        <translation>最长时间(分钟)：</translation>
+    </message>
+    <message>
+        <source>Next Chime</source>
+        <translation>下次铃声</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>开始：</translation>
+    </message>
+    <message>
+        <source>Chime Only During This Period</source>
+        <translation>仅在此时段内响铃</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束：</translation>
+    </message>
+    <message>
+        <source>Chime at a random interval between the Minimum and Maximum minutes below</source>
+        <translation>按下方最短与最长分钟数之间的随机间隔响铃</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>下午</translation>
+    </message>
+    <message>
+        <source>Show Chime Popup</source>
+        <translation>显示铃声弹窗</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Velmora Timer</source>
+        <translation>Velmora Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuAdditions</name>
@@ -379,6 +624,13 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Options...</source>
         <translation>选项...</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;About Velmora Timer...</source>
+        <translation>关于 Velmora Timer(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -444,10 +696,6 @@ sharing its settings.ini; the menu entry and the autostart entry pass
         <translation>记录</translation>
     </message>
     <message>
-        <source>&amp;Keep a record of chimes (chimes.csv)</source>
-        <translation>记录铃声 (chimes.csv)(&amp;K)</translation>
-    </message>
-    <message>
         <source>&amp;Open Chime Record</source>
         <translation>打开铃声记录(&amp;O)</translation>
     </message>
@@ -458,10 +706,6 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>Show the next chime &amp;beside the icon</source>
         <translation>在图标旁显示下次铃声(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Chime_Sound in the settings folder</source>
-        <translation>设置文件夹中的 Chime_Sound</translation>
     </message>
     <message>
         <source>Desktop sound: %1</source>
@@ -486,6 +730,14 @@ sharing its settings.ini; the menu entry and the autostart entry pass
     <message>
         <source>The sound file cannot be taken in.</source>
         <translation>无法导入该声音文件。</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of chimes (%1)</source>
+        <translation>记录铃声 (%1)(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 in the settings folder</source>
+        <translation>设置文件夹中的 %1</translation>
     </message>
 </context>
 </TS>

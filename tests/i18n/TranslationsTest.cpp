@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <cctype>
+#include <string>
 
 #include "i18n/Translations.h"
 
@@ -33,7 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"English first stays English", {"en-GB", "en", "de-DE", "de"}, ""},
                     LanguageCase{"the C locale", {"C"}, ""},
                     LanguageCase{"a language we lack, then one we have", {"sv-SE", "sv", "ja-JP", "ja"}, "ja"},
-                    LanguageCase{"nothing at all", {}, ""}));
+                    LanguageCase{"nothing at all", {}, ""}),
+    [](const testing::TestParamInfo<LanguageCase>& info) {
+        std::string name;
+        for (const char* c = info.param.why; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+        }
+        return name;
+    });
 
 TEST(Translations, EveryLanguageIsCarried) {
     const QStringList carried = AvailableCatalogLanguages();
