@@ -51,6 +51,7 @@ class ProgramOnAtSpi(unittest.TestCase):
     """Starts the accessibility bus, then the program with settings.ini holding
     SETTINGS, and waits for its main dialog on the bus; stops both at the end."""
     program = None  # the program's path, set from the command line
+    MAIN_WINDOW = "Velmora Timer,"  # how the main dialog's name begins (or a tuple of beginnings)
     SETTINGS = ""
     FOLDER_PREFIX = "velmora-a11y."
     ENVIRONMENT = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0",
@@ -75,7 +76,7 @@ class ProgramOnAtSpi(unittest.TestCase):
             cls.start([ProgramOnAtSpi.program], cls.ENVIRONMENT)
             return unsubscribe
 
-        if not run_until(lambda: cls.window("Velmora Timer,") is not None, WAIT_SECONDS, start):
+        if not run_until(lambda: cls.window(cls.MAIN_WINDOW) is not None, WAIT_SECONDS, start):
             raise RuntimeError("the program's dialog did not appear on the accessibility bus")
 
     @classmethod

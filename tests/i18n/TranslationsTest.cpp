@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"the C locale", {"C"}, ""},
                     LanguageCase{"a language we lack, then one we have", {"sv-SE", "sv", "ja-JP", "ja"}, "ja"},
                     LanguageCase{"nothing at all", {}, ""}),
-    [](const testing::TestParamInfo<LanguageCase>& info) {
+    [](const testing::TestParamInfo<LanguageCase>& testCase) {
         std::string name;
-        for (const char* c = info.param.why; *c != '\0'; ++c) {
+        for (const char* c = testCase.param.why; *c != '\0'; ++c) {
             name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
         }
         return name;
