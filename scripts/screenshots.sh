@@ -4,26 +4,38 @@
 # tray menu with its Pause submenu open (XEmbed tray, where the menu is our
 # own), as PNG files.
 #
-#   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
+#   scripts/screenshots.sh [--language LANG] [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR holds app/velmora-timer (default build/release); OUT_DIR receives
 # dialog.png, window-menu.png, about.png, options.png and tray-menu.png
-# (default build/screenshots).
+# (default build/screenshots). With --language (de, ja, pt_BR...) the program
+# speaks that language, with its country's formats (de_DE, ja_JP, pt_BR), and
+# the pictures are main-dialog-LANG.png, window-menu-LANG.png, about-LANG.png,
+# options-LANG.png and tray-menu-LANG.png. The windows are found by the
+# program's window class and the menus worked by their order, not by titles or
+# mnemonics, so every language takes the same way.
 # Needs the desktop packages of scripts/install-deps.sh (xvfb, dbus, dunst, trayer,
 # xdotool, imagemagick).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "${1:-}" != "--inside" ]; then
+  language=""
+  if [ "${1:-}" = "--language" ]; then
+    language=$2
+    shift 2
+  fi
   build=$(cd "${1:-$root/build/release}" && pwd)
   mkdir -p "${2:-$root/build/screenshots}"
   out=$(cd "${2:-$root/build/screenshots}" && pwd)
-  exec "$root/tests/desktop/headless-desktop.sh" --timeout 120 -- bash ${SCREENSHOTS_TRACE:+-x} "$0" --inside "$build" "$out"
+  exec "$root/tests/desktop/headless-desktop.sh" --timeout 120 -- \
+    bash ${SCREENSHOTS_TRACE:+-x} "$0" --inside "$build" "$out" "$language"
 fi
 
 # ---- inside the headless desktop
 build=$2
 out=$3
+language=$4
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -39,14 +51,39 @@ wait_for() {  # seconds command...
     sleep 0.2
   done
 }
-visible() {  # title regex: the first visible window with it; fails when there is none
-  local w
-  w=$(xdotool search --onlyvisible --name "$1" | head -n1)
-  [ -n "$w" ] && echo "$w"
+picture() {  # picture's name: its file, with the language when one is asked for
+  if [ -z "$language" ]; then
+    echo "$1.png"
+  elif [ "$1" = dialog ]; then
+    echo "main-dialog-$language.png"
+  else
+    echo "$1-$language.png"
+  fi
 }
-shot() {  # window file
-  import -window "$1" "$out/$2"
-  echo "screenshots: $out/$2"
+shot() {  # window picture
+  import -window "$1" "$out/$(picture "$2")"
+  echo "screenshots: $out/$(picture "$2")"
+}
+in_panel() {  # window: true when one of its ancestors is trayer's "panel"
+  local w=$1 parent
+  for _ in 1 2 3 4 5 6; do
+    parent=$(xwininfo -tree -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] && [ "$parent" != 0x0 ] || return 1
+    xwininfo -id "$parent" | grep -q '"panel"' && return 0
+    w=$parent
+  done
+  return 1
+}
+window_besides() {  # windows...: the first visible window of the program with a title, other than these
+  local w known
+  for w in $(xdotool search --onlyvisible --class '^velmora-timer$'); do
+    for known in "$@"; do [ "$w" = "$known" ] && continue 2; done
+    [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
+    in_panel "$w" && continue
+    echo "$w"
+    return 0
+  done
+  return 1
 }
 
 trayer --edge bottom --align right --widthtype request --height 24 \
@@ -70,29 +107,26 @@ end_pm_check=1
 INI
 west=$(( $(date -u +%-H) - 12 ))
 tz="VLM$( [ $west -lt 0 ] && echo "-$(( -west ))" || echo "+$west" )"
-# English as in the United States, as the window speaks of AM and PM.
-(cd "$work" && TZ=$tz LANG=en_US.UTF-8 LC_ALL= LANGUAGE= ASAN_OPTIONS=detect_leaks=0 exec "$build/app/velmora-timer" >/dev/null 2>&1) &
+# English as in the United States, as the window speaks of AM and PM; another
+# language as in its country (de → de_DE).
+locale=en_US
+if [ -n "$language" ]; then
+  locale=$language
+  [[ $locale == *_* ]] || locale=${language}_${language^^}
+fi
+(cd "$work" && TZ=$tz LANG=$locale.UTF-8 LC_ALL= LANGUAGE=$language ASAN_OPTIONS=detect_leaks=0 \
+  exec "$build/app/velmora-timer" >/dev/null 2>&1) &
 pids+=($!)
 
-wait_for 30 visible '^Velmora Timer$'
-dialog=$(visible '^Velmora Timer$')
+wait_for 30 window_besides
+dialog=$(window_besides)
 sleep 2
 # The start-up notification would cover part of the pictures.
 dunstctl close-all 2>/dev/null || true
 sleep 0.5
-shot "$dialog" dialog.png
+shot "$dialog" dialog
 
 # The tray menu: a right-click on the icon in the panel.
-in_panel() {  # window: true when one of its ancestors is trayer's "panel"
-  local w=$1 parent
-  for _ in 1 2 3 4 5 6; do
-    parent=$(xwininfo -tree -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$parent" ] && [ "$parent" != 0x0 ] || return 1
-    xwininfo -id "$parent" | grep -q '"panel"' && return 0
-    w=$parent
-  done
-  return 1
-}
 icon=""
 for w in $(xdotool search --class velmora-timer); do
   if in_panel "$w"; then icon=$w; fi
@@ -118,8 +152,8 @@ screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 sw=${screen%x*}; sh=${screen#*x}
 left=$((left > 16 ? left - 16 : 0)); top=$((top > 16 ? top - 16 : 0))
 right=$((right + 16 < sw ? right + 16 : sw)); bottom=$((bottom + 16 < sh ? bottom + 16 : sh))
-import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" "$out/tray-menu.png"
-echo "screenshots: $out/tray-menu.png"
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" "$out/$(picture tray-menu)"
+echo "screenshots: $out/$(picture tray-menu)"
 xdotool key Escape
 xdotool key Escape
 sleep 0.5
@@ -128,22 +162,24 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + 4)) $((Y + 4)) click 3
 sleep 1
-import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$out/window-menu.png"
-echo "screenshots: $out/window-menu.png"
-# Its About entry (mnemonic A) opens the About box.
-xdotool key a
-wait_for 20 visible '^About Velmora Timer$'
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$out/$(picture window-menu)"
+echo "screenshots: $out/$(picture window-menu)"
+# Its last entry, About, opens the About box (Up goes round to it).
+xdotool key Up Return
+wait_for 20 window_besides "$dialog"
+about=$(window_besides "$dialog")
 sleep 1
-shot "$(visible '^About Velmora Timer$')" about.png
+shot "$about" about
 
 xdotool key Escape
-wait_for 20 bash -c "! xdotool search --onlyvisible --name '^About Velmora Timer\$'"
+wait_for 20 bash -c "! xdotool search --onlyvisible --class '^velmora-timer\$' | grep -qx '$about'"
 
-# The Options window, from the window menu's Options... entry (mnemonic O).
+# The Options window, from the window menu's Options... entry, the one above
+# the separator before About.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + 4)) $((Y + 4)) click 3
 sleep 1
-xdotool key o
-wait_for 20 visible '^Velmora Timer Options$'
+xdotool key Up Up Return
+wait_for 20 window_besides "$dialog"
 sleep 1
-shot "$(visible '^Velmora Timer Options$')" options.png
+shot "$(window_besides "$dialog")" options

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -82,6 +84,49 @@ bool UseStyleAndFont(const QString& style, const QString& family, int points, co
     QApplication::setFont(font);
     if (QFontInfo(font).family() != family) {
         report(QStringLiteral("the font is not installed (got %1)").arg(QFontInfo(font).family()));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The writing system of a script, for the scripts of the program's languages
+// and their neighbours; Any for one not known here.
+QFontDatabase::WritingSystem WritingSystemOf(QLocale::Script script) {
+    switch (script) {
+        case QLocale::LatinScript:
+            return QFontDatabase::Latin;
+        case QLocale::CyrillicScript:
+            return QFontDatabase::Cyrillic;
+        case QLocale::GreekScript:
+            return QFontDatabase::Greek;
+        case QLocale::JapaneseScript:
+            return QFontDatabase::Japanese;
+        case QLocale::SimplifiedHanScript:
+            return QFontDatabase::SimplifiedChinese;
+        case QLocale::TraditionalHanScript:
+            return QFontDatabase::TraditionalChinese;
+        case QLocale::KoreanScript:
+            return QFontDatabase::Korean;
+        default:
+            return QFontDatabase::Any;
+    }
+}
+
+}  // namespace
+
+bool FontWritesLanguage(const QString& family, const QString& language, const Report& report) {
+    const QLocale locale(language);
+    const QFontDatabase::WritingSystem system = WritingSystemOf(locale.script());
+    if (system == QFontDatabase::Any) {
+        report(QStringLiteral("the script %1 of the language has no writing system here")
+                   .arg(QLocale::scriptToString(locale.script())));
+        return false;
+    }
+    if (!QFontDatabase::writingSystems(family).contains(system)) {
+        report(QStringLiteral("the font does not write the language's %1 script")
+                   .arg(QLocale::scriptToString(locale.script())));
         return false;
     }
     return true;

@@ -24,6 +24,12 @@ std::optional<QString> ClippedText(QWidget& widget, const QString& text);
 // is not installed.
 bool UseStyleAndFont(const QString& style, const QString& family, int points, const Report& report);
 
+// Whether the font family writes the language ("de", "ja", "zh_CN"...): its
+// script is among the family's writing systems, so that no text of the language
+// is measured in glyphs borrowed from another font or in empty boxes. Reports
+// and returns false when not.
+bool FontWritesLanguage(const QString& family, const QString& language, const Report& report);
+
 // Shows a dialog laid out by Qt's layouts and reports, each line starting with
 // `what`: each text of its labels, buttons, check boxes, lists, spin boxes and
 // group titles that is clipped (every item of a list, a spin box's widest

@@ -12,21 +12,40 @@
 // laid out by Qt's layouts, is checked for clipped texts, overlapping controls
 // and controls outside their group or the dialog, with every day ticked and
 // with none (its hint shown), in a week of English and of German day names.
+//
+// With --languages the dialogs speak each language named, as the program does
+// with that language's catalogs installed:
+//
+//   dialog_layout_probe --styles Fusion --fonts "DejaVu Sans" --points 9 --languages "de,fr,ja=IPAGothic"
+//
+// A language with "=<font>" is checked in that font only, the others in each of
+// --fonts; a font must write the language (no glyphs borrowed from another
+// font). Its cases and faults start with the language: "case de|Fusion|DejaVu
+// Sans|9", and the Options dialog's day names are English and the language's.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CAboutDlg.h"
 #include "app/DialogBuilder.h"
 #include "app/OptionsDialog.h"
+#include "app/ShownWords.h"
 #include "app/TimerDlgShownTexts.h"
 #include "core/ChimeStatus.h"
+#include "i18n/Translations.h"
 #include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
 #include "tests/app/LayoutChecks.h"
@@ -55,23 +74,39 @@ QString Name(const ControlTemplate& control) {
     return name;
 }
 
-// The texts a user sees in each control: the template's, the lists' items, the
-// countdown's every status, and interval values of up to a day's 1440 minutes.
-std::vector<QString> TextsShownIn(const ControlTemplate& control) {
+// The texts a user sees in each control: what the control shows (the template's
+// text in the user's language), the lists' items, what the builder was told the
+// dialog's owner shows in it at run time, and, whatever the builder was told,
+// the countdown's every status as the program says it and interval values of up
+// to a day's 1440 minutes.
+std::vector<QString> TextsShownIn(const ControlTemplate& control, QWidget& widget, const ShownTexts& shownTexts) {
     std::vector<QString> texts;
     if (!control.text.empty()) {
-        texts.push_back(Text(control.text));
+        if (auto* label = qobject_cast<QLabel*>(&widget)) {
+            texts.push_back(label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+            texts.push_back(button->text());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+            texts.push_back(edit->text());
+        } else {
+            texts.push_back(Text(control.text));
+        }
     }
-    for (const std::string_view item : control.items) {
-        texts.push_back(Text(item));
+    if (auto* list = qobject_cast<QComboBox*>(&widget)) {
+        for (int i = 0; i < list->count(); ++i) {
+            texts.push_back(list->itemText(i));
+        }
+    }
+    if (const auto found = shownTexts.find(control.id); found != shownTexts.end() && control.id != res::kNoControlId) {
+        texts.insert(texts.end(), found->second.begin(), found->second.end());
     }
     if (control.id == res::IDC_NEXT_CHIME) {
         const std::int64_t now = 1'700'000'000;
         for (const ChimeMoment status : {STATUS_DISABLED, STATUS_INVALID_PERIOD, STATUS_WAITING_FOR_PERIOD,
                                          STATUS_INVALID_INTERVAL}) {
-            texts.push_back(QString::fromStdString(StatusText(status, now)));
+            texts.push_back(QString::fromStdString(StatusText(status, now, TranslatedWords())));
         }
-        texts.push_back(QString::fromStdString(StatusText(now + 9 * 86400 + 86399, now)));
+        texts.push_back(QString::fromStdString(StatusText(now + 9 * 86400 + 86399, now, TranslatedWords())));
     }
     if (control.id == res::IDC_MIN_MINUTES || control.id == res::IDC_MAX_MINUTES) {
         texts.push_back(QStringLiteral("1440"));
@@ -80,8 +115,9 @@ std::vector<QString> TextsShownIn(const ControlTemplate& control) {
 }
 
 // Reports each text of the control that the style cannot show whole in it.
-void CheckTexts(const ControlTemplate& control, QWidget& widget, const Report& report) {
-    for (const QString& text : TextsShownIn(control)) {
+void CheckTexts(const ControlTemplate& control, QWidget& widget, const ShownTexts& shownTexts,
+                const Report& report) {
+    for (const QString& text : TextsShownIn(control, widget, shownTexts)) {
         if (const std::optional<QString> clipped = testing::ClippedText(widget, text)) {
             report(QStringLiteral("%1 %2").arg(Name(control), *clipped));
             if (qobject_cast<QComboBox*>(&widget) != nullptr) {
@@ -133,32 +169,75 @@ void CheckArrangement(const res::DialogTemplate& dialogTemplate, const std::vect
     }
 }
 
+// Reports each control that the dialog adds beside its template's (a text it
+// shows in one language only, say) whose text is clipped, that leaves the
+// dialog or that overlaps a control of the template.
+void CheckAddedControls(QDialog& dialog, const res::DialogTemplate& dialogTemplate,
+                        const std::vector<QWidget*>& templateControls, const Report& report) {
+    const QRect client(QPoint(0, 0), dialog.size());
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isVisibleTo(&dialog) ||
+            std::find(templateControls.begin(), templateControls.end(), widget) != templateControls.end()) {
+            continue;
+        }
+        QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                      : widget->objectName();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            name += QStringLiteral(" \"%1\"").arg(label->text().section(QLatin1Char(' '), 0, 3));
+            if (const std::optional<QString> clipped = testing::ClippedText(*label, label->text())) {
+                report(QStringLiteral("added %1 %2").arg(name, *clipped));
+            }
+        }
+        const QRect place = widget->geometry();
+        if (!client.contains(place)) {
+            report(QStringLiteral("added %1 at %2,%3 %4 leaves the dialog of %5")
+                       .arg(name).arg(place.x()).arg(place.y()).arg(SizeText(place.size()), SizeText(dialog.size())));
+        }
+        for (std::size_t i = 0; i < templateControls.size(); ++i) {
+            if (templateControls[i]->isVisibleTo(&dialog) && place.intersects(templateControls[i]->geometry())) {
+                report(QStringLiteral("added %1 and %2 overlap").arg(name, Name(dialogTemplate.controls[i])));
+            }
+        }
+    }
+}
+
 void CheckDialog(const char* what, QDialog& dialog, const res::DialogTemplate& dialogTemplate,
-                 const DialogControls& controls, const Report& report) {
+                 const DialogControls& controls, const ShownTexts& shownTexts, const Report& report) {
     const Report inDialog = [&](const QString& fault) { report(QStringLiteral("%1: %2").arg(what, fault)); };
     FillInitialListItems(dialogTemplate, controls);
     dialog.show();
     QApplication::processEvents();
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
-        CheckTexts(dialogTemplate.controls[i], *controls.InOrder()[i], inDialog);
+        CheckTexts(dialogTemplate.controls[i], *controls.InOrder()[i], shownTexts, inDialog);
     }
     CheckArrangement(dialogTemplate, controls.InOrder(), dialog.size(), inDialog);
+    CheckAddedControls(dialog, dialogTemplate, controls.InOrder(), inDialog);
     dialog.hide();
 }
 
-// The sounds of the freedesktop sound theme a user is offered, and bells.
+// The sounds of the freedesktop sound theme a user may be offered and the
+// program's own bells, with their labels in the user's language.
 SoundChoiceList SoundsOnOffer() {
-    return {{{"bell", QStringLiteral("Bell")},
-             {"complete", QStringLiteral("Complete")},
-             {"message-new-instant", QStringLiteral("New instant message")},
-             {"alarm-clock-elapsed", QStringLiteral("Alarm clock elapsed")}},
-            {{"soft", QStringLiteral("Soft bell")}, {"ship", QStringLiteral("Ship's bell")}}};
+    const auto sound = [](const char* name, const char* label) {
+        return std::pair<std::string, QString>(name, QCoreApplication::translate("SoundChoices", label));
+    };
+    const auto bell = [](const char* name, const char* label) {
+        return std::pair<std::string, QString>(name, QCoreApplication::translate("OwnBells", label));
+    };
+    return {{sound("bell", "Bell"), sound("complete", "Complete"), sound("message", "Message"),
+             sound("message-new-instant", "New instant message"), sound("message-new-email", "New email"),
+             sound("alarm-clock-elapsed", "Alarm clock"), sound("dialog-information", "Information"),
+             sound("dialog-warning", "Warning"), sound("service-login", "Login"), sound("service-logout", "Logout"),
+             sound("phone-incoming-call", "Incoming call"), sound("audio-volume-change", "Volume change")},
+            {bell("bright-bell", "Bright bell"), bell("soft-bell", "Soft bell"), bell("low-gong", "Low gong"),
+             bell("wood-block", "Wood block")}};
 }
 
-void CheckOptionsDialog(const Report& report) {
+// The Options dialog with the day names of each locale.
+void CheckOptionsDialog(const QStringList& locales, const Report& report) {
     const QLocale before;
-    for (const char* locale : {"en_US", "de_DE"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    for (const QString& locale : locales) {
+        QLocale::setDefault(QLocale(locale));
         for (const WeekDays days : {kEveryDay, WeekDays{0}}) {
             ChimeOptions options;
             options.days = days;
@@ -171,25 +250,34 @@ void CheckOptionsDialog(const Report& report) {
     QLocale::setDefault(before);
 }
 
-void RunCase(const QString& style, const QString& family, int points) {
-    const QString name = QStringLiteral("%1|%2|%3").arg(style, family).arg(points);
+// One case: the dialogs in a style and font size, in English (`language`
+// empty) or in the language whose catalogs are installed.
+void RunCase(const QString& language, const QString& style, const QString& family, int points) {
+    QString name = QStringLiteral("%1|%2|%3").arg(style, family).arg(points);
+    if (!language.isEmpty()) {
+        name = language + QLatin1Char('|') + name;
+    }
     const Report report = [&](const QString& fault) {
         std::printf("fault %s|%s\n", qPrintable(name), qPrintable(fault));
     };
     if (!testing::UseStyleAndFont(style, family, points, report)) {
         return;
     }
+    if (!language.isEmpty() && !testing::FontWritesLanguage(family, language, report)) {
+        return;
+    }
     {
         QDialog dialog;
         const res::DialogTemplate& main = *res::FindDialogTemplate(res::IDD_TIMER_DIALOG);
-        const DialogControls controls = BuildDialog(dialog, main, TimerDlgShownTexts());
-        CheckDialog("main dialog", dialog, main, controls, report);
+        const ShownTexts shownTexts = TimerDlgShownTexts();
+        const DialogControls controls = BuildDialog(dialog, main, shownTexts);
+        CheckDialog("main dialog", dialog, main, controls, shownTexts, report);
     }
     {
         CAboutDlg about;
-        CheckDialog("About box", about, *res::FindDialogTemplate(res::IDD_ABOUTBOX), about.Controls(), report);
+        CheckDialog("About box", about, *res::FindDialogTemplate(res::IDD_ABOUTBOX), about.Controls(), {}, report);
     }
-    CheckOptionsDialog(report);
+    CheckOptionsDialog(language.isEmpty() ? QStringList{"en_US", "de_DE"} : QStringList{"en_US", language}, report);
     std::printf("case %s\n", qPrintable(name));
 }
 
@@ -207,12 +295,32 @@ QStringList Option(int argc, char** argv, const char* name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    for (const QString& style : velmora::Option(argc, argv, "--styles")) {
-        for (const QString& family : velmora::Option(argc, argv, "--fonts")) {
-            for (const QString& points : velmora::Option(argc, argv, "--points")) {
-                velmora::RunCase(style, family, points.toInt());
+    const QStringList styles = velmora::Option(argc, argv, "--styles");
+    const QStringList fonts = velmora::Option(argc, argv, "--fonts");
+    const QStringList points = velmora::Option(argc, argv, "--points");
+    const auto runCases = [&](const QString& language, const QStringList& families) {
+        for (const QString& style : styles) {
+            for (const QString& family : families) {
+                for (const QString& size : points) {
+                    velmora::RunCase(language, style, family, size.toInt());
+                }
             }
         }
+    };
+    const QStringList languages = velmora::Option(argc, argv, "--languages");
+    if (languages.isEmpty()) {
+        runCases({}, fonts);
+    }
+    for (const QString& item : languages) {
+        const QString language = item.section(QLatin1Char('='), 0, 0);
+        const QString font = item.section(QLatin1Char('='), 1);
+        velmora::Translations translations({language}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (translations.Language() != language) {
+            std::printf("fault %s|there is no catalog for this language\n", qPrintable(language));
+            continue;
+        }
+        translations.Install();
+        runCases(language, font.isEmpty() ? fonts : QStringList{font});
     }
     std::fflush(stdout);
     return 0;
