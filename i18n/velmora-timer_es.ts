@@ -536,7 +536,7 @@ en ejecución.</translation>
     </message>
     <message>
         <source>Next Chime</source>
-        <translation>Próxima campanada</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Start:</source>

@@ -537,7 +537,7 @@ au minuteur déjà en cours.</translation>
     </message>
     <message>
         <source>Next Chime</source>
-        <translation>Prochaine sonnerie</translation>
+        <translation>Prochaine</translation>
     </message>
     <message>
         <source>Start:</source>

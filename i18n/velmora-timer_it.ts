@@ -538,7 +538,7 @@ al timer già in esecuzione.</translation>
     </message>
     <message>
         <source>Next Chime</source>
-        <translation>Prossimo rintocco</translation>
+        <translation>Prossimo</translation>
     </message>
     <message>
         <source>Start:</source>

@@ -533,7 +533,7 @@ timer.</translation>
     </message>
     <message>
         <source>Next Chime</source>
-        <translation>Volgend signaal</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Start:</source>

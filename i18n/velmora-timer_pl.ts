@@ -535,7 +535,7 @@ sterowanie działającemu minutnikowi.</translation>
     </message>
     <message>
         <source>Next Chime</source>
-        <translation>Następny sygnał</translation>
+        <translation>Następny</translation>
     </message>
     <message>
         <source>Start:</source>
