@@ -19,7 +19,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspi_program import ProgramOnAtSpi, children, watch_events  # noqa: E402
+from atspi_program import COUNTING_SETTINGS, ProgramOnAtSpi, children, labels_of, watch_events  # noqa: E402
 from bus_waits import run_until  # noqa: E402
 
 WAIT_SECONDS = 30
@@ -40,32 +40,8 @@ FOCUSABLE = [
     ("Help", {Atspi.Role.PUSH_BUTTON}, None),
 ]
 
-# Chimes between one and two minutes after start, all day long: the countdown counts.
-SETTINGS = """[settings]
-min_min=1
-max_min=20
-enabled_chime=0
-show_tray_pops=0
-start_hour=12
-start_min=00
-end_hour=12
-end_min=00
-start_pm_check=0
-end_pm_check=0
-"""
-
-
-def labels_of(accessible):
-    """The names of the labels that name this control (its "labelled by" relation)."""
-    names = []
-    for relation in accessible.get_relation_set():
-        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
-            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
-    return names
-
-
 class MainDialogForScreenReaders(ProgramOnAtSpi):
-    SETTINGS = SETTINGS
+    SETTINGS = COUNTING_SETTINGS
     FOLDER_PREFIX = "velmora-a11y."
     # In the locale the test itself runs in.
     ENVIRONMENT = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "ASAN_OPTIONS": "detect_leaks=0"}

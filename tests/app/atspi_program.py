@@ -13,6 +13,21 @@ from gi.repository import Atspi  # noqa: E402
 
 from bus_waits import name_owned, run_until, watch_name  # noqa: E402
 
+# The main window's settings for the tests that read it: a chime between one and
+# twenty minutes after start, all day long, so that the countdown counts.
+COUNTING_SETTINGS = """[settings]
+min_min=1
+max_min=20
+enabled_chime=0
+show_tray_pops=0
+start_hour=12
+start_min=00
+end_hour=12
+end_min=00
+start_pm_check=0
+end_pm_check=0
+"""
+
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 WAIT_SECONDS = 30
 
@@ -25,6 +40,15 @@ def watch_events(*event_types):
             listener.register(event_type)
         return lambda: [listener.deregister(t) for t in event_types]
     return subscribe
+
+
+def labels_of(accessible):
+    """The names of the labels that name this control (its "labelled by" relation)."""
+    names = []
+    for relation in accessible.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+    return names
 
 
 def children(accessible):

@@ -23,7 +23,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspi_program import ProgramOnAtSpi, children  # noqa: E402
+from atspi_program import COUNTING_SETTINGS, ProgramOnAtSpi, children, labels_of  # noqa: E402
 from catalog_file import CatalogFile, pattern_of  # noqa: E402
 
 COUNTDOWN = r"\d\d:\d\d:\d\d"
@@ -61,30 +61,8 @@ LABELS = [
 MINIMUM_NAME = {"de": "Mindestzeit (Min.)", "ja": "最小時間(分)", "C": "Minimum Time(Min)"}
 NEXT_CHIME = {"de": "Nächster Klang", "ja": "次のチャイム", "C": "Next Chime"}
 
-SETTINGS = """[settings]
-min_min=1
-max_min=20
-enabled_chime=0
-show_tray_pops=0
-start_hour=12
-start_min=00
-end_hour=12
-end_min=00
-start_pm_check=0
-end_pm_check=0
-"""
-
-
-def labels_of(accessible):
-    names = []
-    for relation in accessible.get_relation_set():
-        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
-            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
-    return names
-
-
 class DialogInTheLanguage(ProgramOnAtSpi):
-    SETTINGS = SETTINGS
+    SETTINGS = COUNTING_SETTINGS
     FOLDER_PREFIX = "velmora-a11y-language."
     language = None  # set from the command line, with catalog and ENVIRONMENT
 
