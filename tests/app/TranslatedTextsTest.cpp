@@ -48,6 +48,19 @@ std::optional<QString> ShownText(QWidget& widget) {
     return std::nullopt;
 }
 
+// An autostart entry that cannot be written: a file stands where its folder goes.
+QString BlockedEntryFile(const QTemporaryDir& config) {
+    QFile blocker(config.filePath(QStringLiteral("autostart")));
+    EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+    return config.filePath(QStringLiteral("autostart/velmora-timer.desktop"));
+}
+
+struct BlockedAutostart {
+    explicit BlockedAutostart(const QString& launcher) : entry(BlockedEntryFile(config), launcher) {}
+    const QTemporaryDir config;
+    AutostartEntry entry;
+};
+
 TEST(TranslatedTexts, TheDialogTemplatesTextsAndCaptionsComeFromTheirContexts) {
     struct Case {
         unsigned dialogId;
@@ -117,13 +130,8 @@ TEST(TranslatedTexts, TheMainDialogGrowsToHoldLongerWordsAndKeepsItsLabelsBuddie
 }
 
 TEST(TranslatedTexts, TheWindowMenuTheTrayIconsFirstWordsAndTheStartAtLoginBoxAreTranslated) {
-    // Start at Login cannot be changed: a file stands where the autostart folder goes.
-    const QTemporaryDir config;
-    QFile blocker(config.filePath(QStringLiteral("autostart")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    AutostartEntry autostart(config.filePath(QStringLiteral("autostart/velmora-timer.desktop")),
-                             QStringLiteral("/usr/libexec/velmora-timer/launch"));
+    BlockedAutostart blocked(QStringLiteral("/usr/libexec/velmora-timer/launch"));
+    AutostartEntry& autostart = blocked.entry;
 
     const MarkingTranslator translator(QStringList{QStringLiteral("CTimerDlg"), QStringLiteral("WindowMenu")});
     DialogRig rig(At(12, 0), {}, {}, &autostart);
@@ -154,12 +162,8 @@ TEST(TranslatedTexts, TheWindowMenuTheTrayIconsFirstWordsAndTheStartAtLoginBoxAr
 }
 
 TEST(TranslatedTexts, TheStartAtLoginBoxNamesTheFileInEnglishToo) {
-    const QTemporaryDir config;
-    QFile blocker(config.filePath(QStringLiteral("autostart")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    AutostartEntry autostart(config.filePath(QStringLiteral("autostart/velmora-timer.desktop")),
-                             QStringLiteral("/x/launch"));
+    BlockedAutostart blocked(QStringLiteral("/x/launch"));
+    AutostartEntry& autostart = blocked.entry;
     DialogRig rig(At(12, 0), {}, {}, &autostart);
     rig.dialog->Start();
     rig.dialog->OnSysCommand(CTimerDlg::IDM_STARTATLOGIN);
