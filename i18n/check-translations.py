@@ -3,7 +3,8 @@
 
 Fails on: a language of the list without its catalog; an unfinished, obsolete or
 vanished entry; a translation that loses or adds a placeholder (%1..%99, %n),
-an accelerator ('&'), an option's spelling (-min_min, --pause...) or a file name;
+an accelerator ('&'), an option's spelling (-min_min, --pause...), a file name or
+the argument --help's synopsis names (MINUTES);
 two texts of one context sharing an accelerator key where English does not; a
 catalog that update-translations.sh would change (run on copies).
 
@@ -22,7 +23,8 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The languages the program ships; any other catalog present is checked too.
 LANGUAGES = "de fr es it pt_BR nl pl ru ja zh_CN".split()
-KEPT_WORDS = ("settings.ini", "Chime_Sound", "chimes.csv", "velmora-timer")
+# File names, and the argument the synopsis of --help names.
+KEPT_WORDS = ("settings.ini", "Chime_Sound", "chimes.csv", "velmora-timer", "MINUTES")
 
 # Contexts whose texts share one menu: their accelerators must not clash either.
 # The window menu: its own entries and the About entry of the string resources.

@@ -351,7 +351,7 @@ Vordergrund (mit --hidden bleibt es, wie es ist)</translation>
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>den in diesem Ordner laufenden Timer für MINUTEN
+        <translation>den in diesem Ordner laufenden Timer für MINUTES Minuten
 pausieren (1 bis %1): Bis dahin ertönt kein Klang</translation>
     </message>
     <message>

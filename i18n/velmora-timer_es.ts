@@ -351,9 +351,9 @@ cederle el control y salir: su ventana pasa al frente
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>pausar durante MINUTOS (de 1 a %1) el temporizador
-que se ejecuta en esta carpeta: no suena nada hasta
-entonces</translation>
+        <translation>pausar durante MINUTES minutos (de 1 a %1) el
+temporizador que se ejecuta en esta carpeta: no suena
+nada hasta entonces</translation>
     </message>
     <message>
         <source>end the pause of the timer running in this folder</source>

@@ -353,8 +353,8 @@ lasciata com&apos;è)</translation>
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>mette in pausa per MINUTI (da 1 a %1) il timer in
-esecuzione in questa cartella: nulla suona fino ad
+        <translation>mette in pausa per MINUTES minuti (da 1 a %1) il timer
+in esecuzione in questa cartella: nulla suona fino ad
 allora</translation>
     </message>
     <message>

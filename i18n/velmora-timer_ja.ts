@@ -349,8 +349,8 @@ it and exit: its window comes to the front (with
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>このフォルダーで実行中のタイマーを指定した分数
-(1～%1) だけ一時停止する。その間チャイムは鳴らない</translation>
+        <translation>このフォルダーで実行中のタイマーを MINUTES 分間
+(1～%1) 一時停止する。その間チャイムは鳴らない</translation>
     </message>
     <message>
         <source>end the pause of the timer running in this folder</source>

@@ -350,8 +350,8 @@ voorgrond (met --hidden blijft het zoals het is)</translation>
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>de timer die in deze map draait MINUTEN lang pauzeren
-(1 tot %1): tot dan klinkt er geen signaal</translation>
+        <translation>de timer die in deze map draait MINUTES minuten lang
+pauzeren (1 tot %1): tot dan klinkt er geen signaal</translation>
     </message>
     <message>
         <source>end the pause of the timer running in this folder</source>

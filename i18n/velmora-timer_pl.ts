@@ -352,8 +352,8 @@ pierwszym planie (z --hidden pozostaje bez zmian)</translation>
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>wstrzymuje minutnik działający w tym katalogu na podaną
-liczbę MINUT (od 1 do %1): do tego czasu nie będzie
+        <translation>wstrzymuje minutnik działający w tym katalogu na
+MINUTES minut (od 1 do %1): do tego czasu nie będzie
 sygnałów</translation>
     </message>
     <message>

@@ -350,7 +350,7 @@ frente (com --hidden, fica como está)</translation>
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
         <translation>pausa o temporizador em execução nesta pasta por
-MINUTOS (1 a %1): nada toca até lá</translation>
+MINUTES minutos (1 a %1): nada toca até lá</translation>
     </message>
     <message>
         <source>end the pause of the timer running in this folder</source>

@@ -352,7 +352,7 @@ it and exit: its window comes to the front (with
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
         <translation>приостановить таймер, работающий в этой папке, на
-МИНУТЫ (от 1 до %1): до тех пор сигналов не будет</translation>
+MINUTES минут (от 1 до %1): до тех пор сигналов не будет</translation>
     </message>
     <message>
         <source>end the pause of the timer running in this folder</source>

@@ -348,7 +348,7 @@ it and exit: its window comes to the front (with
         <source>pause the timer running in this folder for MINUTES
 (1 to %1): nothing chimes until then</source>
         <extracomment>MINUTES is the value after --pause in the usage lines: keep it as it is. %1 is the longest pause.</extracomment>
-        <translation>将此文件夹中运行的计时器暂停指定的分钟数
+        <translation>将此文件夹中运行的计时器暂停 MINUTES 分钟
 （1 到 %1）：在此期间不会响铃</translation>
     </message>
     <message>

@@ -44,7 +44,7 @@ class CatalogCheck(unittest.TestCase):
             message("&amp;Resume", "&amp;Fortsetzen"),
             message("Paused until %1", "Pausiert bis %1"),
             message("%n minute(s)", ["%n Minute", "%n Minuten"], numerus=True),
-            message("Usage: -min_min MINUTES", "Aufruf: -min_min MINUTEN"),
+            message("Usage: -min_min MINUTES", "Aufruf: -min_min MINUTES"),
             message("Chime_Sound in %1", "Chime_Sound in %1")), [])
 
     def test_each_fault_is_found(self):
@@ -57,7 +57,8 @@ class CatalogCheck(unittest.TestCase):
              "placeholders"),
             ("lost accelerator", message("&amp;Close", "Schließen"), "accelerator"),
             ("second accelerator", message("&amp;Close", "&amp;Schlie&amp;ßen"), "accelerator"),
-            ("translated option", message("Usage: -min_min MINUTES", "Aufruf: -min_minuten MINUTEN"), "option"),
+            ("translated option", message("Usage: -min_min MINUTES", "Aufruf: -min_minuten MINUTES"), "option"),
+            ("translated argument", message("Usage: -min_min MINUTES", "Aufruf: -min_min MINUTEN"), "MINUTES"),
             ("translated file name", message("Chime_Sound in %1", "Glockenklang in %1"), "Chime_Sound"),
             ("empty translation", message("Exit", ""), "empty"),
         ]
