@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Next Chime: %1</source>
-        <translation>次のチャイム: %1</translation>
+        <translation>次回: %1</translation>
     </message>
 </context>
 <context>
@@ -531,7 +531,7 @@ sharing its %1; the menu entry and the autostart entry pass
     </message>
     <message>
         <source>Next Chime</source>
-        <translation>次のチャイム</translation>
+        <translation>次回</translation>
     </message>
     <message>
         <source>Start:</source>

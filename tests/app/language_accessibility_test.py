@@ -59,7 +59,7 @@ LABELS = [
 ]
 # Key texts written out per language: a field's name and the label of the countdown.
 MINIMUM_NAME = {"de": "Mindestzeit (Min.)", "ja": "最小時間(分)", "C": "Minimum Time(Min)"}
-NEXT_CHIME = {"de": "Nächster Klang", "ja": "次のチャイム", "C": "Next Chime"}
+NEXT_CHIME = {"de": "Nächster Klang", "ja": "次回", "C": "Next Chime"}
 
 class DialogInTheLanguage(ProgramOnAtSpi):
     SETTINGS = COUNTING_SETTINGS
