@@ -6,6 +6,7 @@
 #   check-package.sh metadata OUTDIR     AppStream metainfo and desktop entry validate cleanly
 #                                        and carry their translations
 #   check-package.sh manpage  OUTDIR     the manual page renders without a warning
+#   check-package.sh languages OUTDIR    the packaged program carries its ten languages
 #   check-package.sh install  BUILDDIR   cmake --install puts the package's files under the
 #                                        prefix, and the uninstall target takes them away again
 set -euo pipefail
@@ -60,6 +61,19 @@ case $check in
     # The installed files carry the translations of po/ (German as the sample).
     grep -q '^Name\[de\]=.' "$desktop" || fail "the desktop entry has no German name (Name[de])"
     grep -q '<summary xml:lang="de">[^<]' "$metainfo" || fail "the metainfo has no German summary"
+    ;;
+  languages)
+    # The catalogs are compiled into the program: the packaged program speaks
+    # each language, and English where none is asked for.
+    program=$root/usr/bin/velmora-timer
+    english=$(env -u LANGUAGE LANG=C.UTF-8 "$program" --help | head -n 1)
+    [ "${english%% *}" = Usage: ] || fail "the packaged program's --help begins \"$english\""
+    for language in de fr es it pt_BR nl pl ru ja zh_CN; do
+      first=$(LANGUAGE=$language LANG=C.UTF-8 "$program" --help | head -n 1)
+      [ "$first" != "$english" ] || fail "the packaged program's --help is English under LANGUAGE=$language"
+    done
+    LANGUAGE=de LANG=C.UTF-8 "$program" --help | grep -q '^Aufruf: velmora-timer' ||
+      fail "the packaged program's --help is not German under LANGUAGE=de"
     ;;
   manpage)
     page=$root/usr/share/man/man1/velmora-timer.1.gz
