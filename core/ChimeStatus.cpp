@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/Utf8Cut.h"
 #include "res/TranslatableText.h"
 
 namespace velmora {
@@ -26,21 +27,7 @@ const char* StatusWord(ChimeMoment nextChime) {
 // At most kStatusBufferSize - 1 bytes of text; a UTF-8 character that would
 // not fit whole is left out whole.
 std::string Cut(std::string text) {
-    constexpr std::size_t kMaxBytes = kStatusBufferSize - 1;
-    if (text.size() <= kMaxBytes) {
-        return text;
-    }
-    std::size_t end = kMaxBytes;
-    // Back over the continuation bytes (10xxxxxx) of the character the limit
-    // splits, to its first byte; a character has at most three.
-    const auto continues = [&text](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U; };
-    while (end > 0 && kMaxBytes - end < 3 && continues(end)) {
-        --end;
-    }
-    if (continues(end)) {
-        end = kMaxBytes;  // no character starts there: bytes that are no UTF-8 are cut anywhere
-    }
-    text.resize(end);
+    text.resize(Utf8CutLength(text, kStatusBufferSize - 1));
     return text;
 }
 
