@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -9,8 +10,12 @@ namespace velmora {
 
 namespace {
 
-constexpr auto kCatalogFolder = ":/i18n";
 constexpr auto kCatalogPrefix = "velmora-timer_";
+
+// The running program's folder, before any application exists to say it.
+QString RunningProgramFolder() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
 
 // "zh-Hans-CN" → "zh_Hans_CN", "zh_CN", "zh": the full name, then without the
 // script, then the language alone.
@@ -51,22 +56,27 @@ QString CatalogLanguage(const QStringList& uiLanguages, const QStringList& avail
     return {};
 }
 
-QStringList AvailableCatalogLanguages() {
+QString CatalogFolder(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QLatin1Char('/') + QString::fromLatin1(VELMORA_CATALOGS_FROM_PROGRAM));
+}
+
+QStringList AvailableCatalogLanguages(const QString& catalogFolder) {
     QStringList languages;
     const QStringList files =
-        QDir(QString::fromLatin1(kCatalogFolder)).entryList({QString::fromLatin1(kCatalogPrefix) + "*.qm"}, QDir::Files);
+        QDir(catalogFolder).entryList({QString::fromLatin1(kCatalogPrefix) + "*.qm"}, QDir::Files);
     for (const QString& file : files) {
         languages << file.mid(int(qstrlen(kCatalogPrefix))).chopped(3);
     }
     return languages;
 }
 
-Translations::Translations(const QStringList& uiLanguages, const QString& qtCatalogFolder)
-    : language_(CatalogLanguage(uiLanguages, AvailableCatalogLanguages())) {
+Translations::Translations(const QStringList& uiLanguages, const QString& catalogFolder,
+                           const QString& qtCatalogFolder)
+    : language_(CatalogLanguage(uiLanguages, AvailableCatalogLanguages(catalogFolder))) {
     if (language_.isEmpty()) {
         return;
     }
-    ownLoaded_ = own_.load(QString::fromLatin1(kCatalogPrefix) + language_, QString::fromLatin1(kCatalogFolder));
+    ownLoaded_ = own_.load(QString::fromLatin1(kCatalogPrefix) + language_, catalogFolder);
     // Qt names its catalogs as we do ("qtbase_pt_BR", "qtbase_de"); a regional
     // one it lacks falls back to the language's.
     const QString language = language_.section(QLatin1Char('_'), 0, 0);
@@ -75,7 +85,8 @@ Translations::Translations(const QStringList& uiLanguages, const QString& qtCata
 }
 
 Translations::Translations()
-    : Translations(QLocale::system().uiLanguages(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
+    : Translations(QLocale::system().uiLanguages(), CatalogFolder(RunningProgramFolder()),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
 
 Translations::~Translations() {
     // Without an application (it went first) there is nothing to take them from.

@@ -12,8 +12,12 @@ namespace velmora {
 // own texts are English, so "en:de" stays English. Empty when none fits.
 QString CatalogLanguage(const QStringList& uiLanguages, const QStringList& available);
 
-// The languages the program carries catalogs for.
-QStringList AvailableCatalogLanguages();
+// Where the program's catalogs are, seen from the folder the program is in:
+// share/velmora-timer/translations beside bin/, installed or in the build tree.
+QString CatalogFolder(const QString& programFolder);
+
+// The languages there are catalogs for in catalogFolder.
+QStringList AvailableCatalogLanguages(const QString& catalogFolder);
 
 // The program's catalog and Qt's own (qtbase_<language>.qm: the standard
 // buttons, the file dialog) for the user's language. Loaded when made, which
@@ -21,9 +25,10 @@ QStringList AvailableCatalogLanguages();
 // exists, for as long as both live.
 class Translations {
 public:
-    explicit Translations(const QStringList& uiLanguages, const QString& qtCatalogFolder);
+    Translations(const QStringList& uiLanguages, const QString& catalogFolder, const QString& qtCatalogFolder);
     // The languages of the user's locale settings (LANGUAGE, LC_ALL,
-    // LC_MESSAGES, LANG) and Qt's catalogs where Qt keeps them.
+    // LC_MESSAGES, LANG), the catalogs of the running program's own folder
+    // and Qt's catalogs where Qt keeps them.
     Translations();
     ~Translations();
     Translations(const Translations&) = delete;

@@ -314,7 +314,8 @@ int main(int argc, char** argv) {
     for (const QString& item : languages) {
         const QString language = item.section(QLatin1Char('='), 0, 0);
         const QString font = item.section(QLatin1Char('='), 1);
-        velmora::Translations translations({language}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        velmora::Translations translations({language}, VELMORA_BUILD_CATALOGS_DIR,
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (translations.Language() != language) {
             std::printf("fault %s|there is no catalog for this language\n", qPrintable(language));
             continue;

@@ -44,11 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(Translations, EveryLanguageIsCarried) {
-    const QStringList carried = AvailableCatalogLanguages();
+// The build tree's program finds the build tree's catalogs, as the installed
+// program finds the installed ones: in the same place relative to it.
+TEST(Translations, TheProgramFindsItsCatalogsBesideIt) {
+    EXPECT_EQ(CatalogFolder(VELMORA_BUILD_PROGRAM_DIR), VELMORA_BUILD_CATALOGS_DIR);
+    EXPECT_EQ(CatalogFolder("/usr/bin"), "/usr/share/velmora-timer/translations");
+    const QStringList built = AvailableCatalogLanguages(CatalogFolder(VELMORA_BUILD_PROGRAM_DIR));
     for (const QString& language : kCatalogs) {
-        EXPECT_TRUE(carried.contains(language)) << language.toStdString();
+        EXPECT_TRUE(built.contains(language)) << language.toStdString();
     }
+    EXPECT_TRUE(AvailableCatalogLanguages("/nonexistent").isEmpty());
 }
 
 // The program's words and Qt's own buttons speak German once installed, and
@@ -61,7 +66,8 @@ TEST(Translations, InstalledTheProgramAndQtSpeakTheLanguage) {
     const auto own = [] { return QCoreApplication::translate("TrayMenuAdditions", "Resume"); };
     const auto qt = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     {
-        Translations translations({"de-DE", "de"}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        Translations translations({"de-DE", "de"}, VELMORA_BUILD_CATALOGS_DIR,
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         EXPECT_EQ(translations.Language(), "de");
         EXPECT_NE(translations.Text("TrayMenuAdditions", "Resume"), "Resume");
         EXPECT_EQ(own(), "Resume");  // loaded, not yet installed
@@ -72,7 +78,7 @@ TEST(Translations, InstalledTheProgramAndQtSpeakTheLanguage) {
     EXPECT_EQ(own(), "Resume");
     EXPECT_EQ(qt(), "Cancel");
 
-    Translations english({"en-US", "de-DE"}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Translations english({"en-US", "de-DE"}, VELMORA_BUILD_CATALOGS_DIR, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     english.Install();
     EXPECT_EQ(english.Language(), "");
     EXPECT_EQ(own(), "Resume");

@@ -63,8 +63,8 @@ case $check in
     grep -q '<summary xml:lang="de">[^<]' "$metainfo" || fail "the metainfo has no German summary"
     ;;
   languages)
-    # The catalogs are compiled into the program: the packaged program speaks
-    # each language, and English where none is asked for.
+    # The packaged program finds its catalogs where the package puts them: it
+    # speaks each language, and English where none is asked for.
     program=$root/usr/bin/velmora-timer
     english=$(env -u LANGUAGE LANG=C.UTF-8 "$program" --help | head -n 1)
     [ "${english%% *}" = Usage: ] || fail "the packaged program's --help begins \"$english\""
@@ -94,6 +94,7 @@ case $check in
     left=$(file_list "$stage")
     [ -z "$left" ] || { printf '%s\n' "$left"; fail "files left after uninstall"; }
     [ ! -e "$stage$prefix/libexec/velmora-timer" ] || fail "the launcher's folder is left after uninstall"
+    [ ! -e "$stage$prefix/share/velmora-timer" ] || fail "the data folder (bells, catalogs) is left after uninstall"
     ;;
   *)
     fail "unknown check $check"
