@@ -5,8 +5,9 @@ Fails on: a language of the list without its catalog; an unfinished, obsolete or
 vanished entry; a translation that loses or adds a placeholder (%1..%99, %n),
 an accelerator ('&'), an option's spelling (-min_min, --pause...), a file name or
 the argument --help's synopsis names (MINUTES);
-two texts of one context sharing an accelerator key where English does not; a
-catalog that update-translations.sh would change (run on copies).
+two texts of one context sharing an accelerator key where English does not, also
+with a Qt button of the same window (Qt's own catalog); a catalog that
+update-translations.sh would change (run on copies).
 
   check-translations.py [--languages de,fr,...]
 """
@@ -29,6 +30,12 @@ KEPT_WORDS = ("settings.ini", "Chime_Sound", "chimes.csv", "velmora-timer", "MIN
 # Contexts whose texts share one menu: their accelerators must not clash either.
 # The window menu: its own entries and the About entry of the string resources.
 SHARED_MENUS = {"WindowMenu": "CTimerDlg"}
+
+# Qt's own buttons in a window of a context, whose text and accelerator come
+# from Qt's catalog: the Options window's Close, "&Close" in GNOME's theme.
+QT_BUTTONS = {"velmora::OptionsDialog": [("QGnomeTheme", "&Close")]}
+QT_CATALOGS = "/usr/share/qt6/translations"
+LCONVERT = os.environ.get("LCONVERT", "/usr/lib/qt6/bin/lconvert")
 
 PLACEHOLDER = re.compile(r"%(?:\d{1,2}|n|L\d{1,2})")
 OPTION = re.compile(r"(?<![\w-])--?[a-z][a-z_-]*[a-z]")
@@ -59,7 +66,28 @@ def forms_of(message):
     return translation, [translation.text or ""]
 
 
-def check_catalog(path):
+def qt_texts(language):
+    """Qt's own translations of QT_BUTTONS' texts for the language, as Qt loads
+    them: qtbase_<language>.qm, else the language's without its country."""
+    wanted = {button for buttons in QT_BUTTONS.values() for button in buttons}
+    for name in (language, language.split("_")[0]):
+        catalog = os.path.join(QT_CATALOGS, f"qtbase_{name}.qm")
+        if os.path.exists(catalog):
+            break
+    else:
+        return {}
+    ts = subprocess.run([LCONVERT, "-i", catalog, "-of", "ts", "-o", "-"], capture_output=True, check=True).stdout
+    texts = {}
+    for context in ET.fromstring(ts).iter("context"):
+        for message in context.iter("message"):
+            key = (context.findtext("name"), message.findtext("source"))
+            if key in wanted and message.findtext("translation"):
+                texts[key] = message.findtext("translation")
+    return texts
+
+
+def check_catalog(path, qt=None):
+    """qt: Qt's own texts of QT_BUTTONS, {(context, English): translation}."""
     problems = []
     tree = ET.parse(path)
     language = tree.getroot().get("language")
@@ -67,6 +95,11 @@ def check_catalog(path):
     if language != expected:
         problems.append(f"the catalog's language is {language!r}, its file name says {expected!r}")
     taken_in = {}  # menu -> accelerator key -> (source, English key)
+    for name, buttons in QT_BUTTONS.items():
+        for button in buttons:
+            translated = (qt or {}).get(button)
+            for key, english in zip(accelerators(translated or ""), accelerators(button[1])):
+                taken_in.setdefault(name, {})[key] = (f"Qt's {button[1]} ({translated})", english)
     for context in tree.getroot().iter("context"):
         name = context.findtext("name")
         taken = taken_in.setdefault(SHARED_MENUS.get(name, name), {})
@@ -137,7 +170,7 @@ def main():
         if not os.path.exists(path):
             problems.append(f"velmora-timer_{language}.ts is missing")
             continue
-        problems += [f"{language}: {p}" for p in check_catalog(path)]
+        problems += [f"{language}: {p}" for p in check_catalog(path, qt_texts(language))]
     problems += check_up_to_date()
     for problem in problems:
         print(problem)

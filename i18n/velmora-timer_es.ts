@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Next Chime: %1</source>
-        <translation>Próxima campanada: %1</translation>
+        <translation>Próxima: %1</translation>
     </message>
 </context>
 <context>

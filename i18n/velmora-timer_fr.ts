@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Next Chime: %1</source>
-        <translation>Prochaine sonnerie&#xa0;: %1</translation>
+        <translation>Prochaine&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Next Chime: %1</source>
-        <translation>Prossimo rintocco: %1</translation>
+        <translation>Prossimo: %1</translation>
     </message>
 </context>
 <context>

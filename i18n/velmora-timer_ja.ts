@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Next chime on %1 at %2</source>
-        <translation>次のチャイム: %1 %2</translation>
+        <translation>次のチャイム: (%1) %2</translation>
     </message>
 </context>
 <context>
@@ -679,7 +679,7 @@ sharing its %1; the menu entry and the autostart entry pass
     </message>
     <message>
         <source>Quiet</source>
-        <translation>消音中</translation>
+        <translation>消音</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>velmora-timer: no session bus: the timer in %1 cannot be told</source>
-        <translation>velmora-timer: geen sessiebus: de timer in %1 kan niets worden doorgegeven</translation>
+        <translation>velmora-timer: geen sessiebus: aan de timer in %1 kan niets worden doorgegeven</translation>
     </message>
     <message>
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Next Chime: %1</source>
-        <translation>Volgend signaal: %1</translation>
+        <translation>Volgende: %1</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@ timer.</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation>Stil terwijl een &amp;beeldvullend venster de focus heeft</translation>
+        <translation>Stil terwijl een venster op volle&amp;dig scherm de focus heeft</translation>
     </message>
     <message>
         <source>Record</source>

@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Next Chime: %1</source>
-        <translation>Następny sygnał: %1</translation>
+        <translation>Następny: %1</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ sterowanie działającemu minutnikowi.</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>
-        <translation>Cisza, gdy ekran jest &amp;zablokowany</translation>
+        <translation>Cisza, gdy &amp;ekran jest zablokowany</translation>
     </message>
     <message>
         <source>Quiet while the desktop is in &amp;do not disturb</source>

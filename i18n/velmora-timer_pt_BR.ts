@@ -24,7 +24,7 @@
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation> (os parâmetros &quot;%1&quot; não foram aplicados a ele)</translation>
+        <translation> (os parâmetros “%1” não foram aplicados a ele)</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
@@ -320,7 +320,7 @@
     <message>
         <source>--pause needs the minutes to pause for, a whole number from 1 to %1, not &quot;%2&quot;</source>
         <extracomment>--pause is an option: keep it as it is. %1 is the longest pause, %2 what was given.</extracomment>
-        <translation>--pause precisa dos minutos de pausa, um número inteiro de 1 a %1, e não &quot;%2&quot;</translation>
+        <translation>--pause precisa dos minutos de pausa, um número inteiro de 1 a %1, e não “%2”</translation>
     </message>
     <message>
         <source>shortest interval between two chimes, for this run</source>
@@ -691,7 +691,7 @@ o controle ao temporizador em execução.</translation>
     </message>
     <message>
         <source>Quiet while a &amp;full-screen window has the focus</source>
-        <translation>Silêncio quando uma janela em tela &amp;cheia estiver em foco</translation>
+        <translation>Silêncio quando uma &amp;janela em tela cheia estiver em foco</translation>
     </message>
     <message>
         <source>Record</source>

@@ -654,7 +654,7 @@ Ogg) в той же папке. Пункт меню запускает прог�
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation>&amp;Звук:</translation>
+        <translation>Зву&amp;к:</translation>
     </message>
     <message>
         <source>Volume</source>

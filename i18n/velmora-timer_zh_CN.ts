@@ -24,7 +24,7 @@
     </message>
     <message>
         <source> (the parameters &quot;%1&quot; were not applied to it)</source>
-        <translation> (参数“%1”未应用于该计时器)</translation>
+        <translation>（参数“%1”未应用于该计时器）</translation>
     </message>
     <message>
         <source>velmora-timer: the timer in %1 is paused until %2</source>
@@ -677,7 +677,7 @@ sharing its %1; the menu entry and the autostart entry pass
     </message>
     <message>
         <source>Quiet</source>
-        <translation>静音中</translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Quiet while the screen is &amp;locked</source>

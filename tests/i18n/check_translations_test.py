@@ -5,6 +5,7 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 ROOT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
 spec = importlib.util.spec_from_file_location("check", os.path.join(ROOT, "i18n", "check-translations.py"))
@@ -31,12 +32,12 @@ def message(source, translation, kind=None, numerus=False):
 
 
 class CatalogCheck(unittest.TestCase):
-    def problems(self, *messages):
+    def problems(self, *messages, qt=None):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "velmora-timer_de.ts")
             with open(path, "w", encoding="utf-8") as out:
                 out.write(CATALOG.format(messages="\n".join(messages)))
-            return check.check_catalog(path)
+            return check.check_catalog(path, qt)
 
     def test_a_sound_catalog_passes(self):
         self.assertEqual(self.problems(
@@ -77,6 +78,23 @@ class CatalogCheck(unittest.TestCase):
                          [])
         self.assertEqual(self.problems(message("&amp;Play", "&amp;Abspielen"), message("&amp;Stop", "&amp;Anhalten")),
                          ["Menu: '&Stop': accelerator 'a' is also '&Play''s in this context"])
+
+    def test_a_clash_with_a_qt_button_of_the_same_window_is_found(self):
+        qt = {("QGnomeTheme", "&Close"): "&Schließen"}
+        with mock.patch.dict(check.QT_BUTTONS, {"Menu": [("QGnomeTheme", "&Close")]}):
+            clash = self.problems(message("&amp;Sound:", "&amp;Signal:"), qt=qt)
+            self.assertEqual(len(clash), 1, clash)
+            self.assertIn("accelerator 's'", clash[0])
+            self.assertIn("&Schließen", clash[0])
+            self.assertEqual(self.problems(message("&amp;Sound:", "Si&amp;gnal:"), qt=qt), [])
+        # A Qt button of another window is no clash.
+        self.assertEqual(self.problems(message("&amp;Sound:", "&amp;Signal:"), qt=qt), [])
+
+    def test_qts_own_catalog_is_read_for_the_language(self):
+        self.assertEqual(check.qt_texts("pt_BR"), {("QGnomeTheme", "&Close"): "Fe&char"})
+        # No regional catalog of Qt's: the language's own.
+        self.assertEqual(check.qt_texts("de_AT"), check.qt_texts("de"))
+        self.assertEqual(check.qt_texts("xx"), {})
 
 
 if __name__ == "__main__":
