@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "settings/ChimeSoundImport.h"
+#include "settings/SettingsFile.h"
+
 namespace velmora {
 
 namespace {
@@ -130,9 +133,8 @@ LongOptions TakeLongOptions(int& argc, char** argv) {
                 options.pauseMinutes = options.pauseMinutes == 0 ? *minutes : options.pauseMinutes;
             } else {
                 ask(Request::BadOption);
-                if (options.problem.empty()) {
+                if (!options.badPauseMinutes) {
                     options.badPauseMinutes = std::string(value);
-                    options.problem = PauseProblem(*options.badPauseMinutes).toLocal8Bit().toStdString();
                 }
             }
         } else {
@@ -172,7 +174,7 @@ void PrintUsage(std::FILE* out) {
                 "A second start in the same folder runs a second timer beside the first,\n"
                 "sharing its %1; the menu entry and the autostart entry pass\n"
                 "--single-instance, so that they hand over to the running timer instead.")
-                .arg(QStringLiteral("settings.ini"), QStringLiteral("Chime_Sound"),
+                .arg(QString::fromLatin1(kSettingsFileName), QString::fromLatin1(kChimeSoundFileName),
                      QStringLiteral("~/.config/velmora-timer")) +
             QStringLiteral("\n");
     std::fputs(text.toLocal8Bit().constData(), out);
@@ -180,8 +182,7 @@ void PrintUsage(std::FILE* out) {
 }
 
 void PrintProblem(std::FILE* out, const LongOptions& options) {
-    const QString problem = options.badPauseMinutes ? PauseProblem(*options.badPauseMinutes)
-                                                    : QString::fromLocal8Bit(options.problem.c_str());
+    const QString problem = PauseProblem(options.badPauseMinutes.value_or(""));
     std::fprintf(out, "velmora-timer: %s\n", problem.toLocal8Bit().constData());
     std::fflush(out);
 }

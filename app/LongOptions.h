@@ -17,11 +17,8 @@ struct LongOptions {
     // for this many minutes, 1 to kMaxPauseMinutes.
     int pauseMinutes = 0;
     static constexpr int kMaxPauseMinutes = 7 * 24 * 60;
-    // BadOption: what is wrong, for standard error, in the words of the
-    // translation installed when the options were taken (PrintProblem words
-    // it anew).
-    std::string problem;
-    // BadOption: the value given to --pause that is not a number of minutes.
+    // BadOption: the (first) value given to --pause that is not a number of
+    // minutes; PrintProblem says what is wrong with it.
     std::optional<std::string> badPauseMinutes;
     // --hidden: start with the window hidden in the tray.
     bool hidden = false;

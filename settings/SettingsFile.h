@@ -6,6 +6,7 @@
 namespace velmora {
 
 // Where the settings live: "settings.ini" in the working directory.
+inline constexpr const char* kSettingsFileName = "settings.ini";
 inline constexpr const char* kSettingsPath = "./settings.ini";
 
 // The one section that holds every setting.

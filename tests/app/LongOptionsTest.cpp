@@ -116,7 +116,7 @@ TEST(LongOptions, PauseAndResumeWithTheirMinutes) {
         EXPECT_EQ(taken.options.request, c.request);
         EXPECT_EQ(taken.options.pauseMinutes, c.minutes);
         EXPECT_EQ(taken.left, c.left);
-        EXPECT_EQ(taken.options.problem.empty(), c.request != Request::BadOption);
+        EXPECT_EQ(taken.options.badPauseMinutes.has_value(), c.request == Request::BadOption);
     }
 }
 
