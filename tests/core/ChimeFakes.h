@@ -77,6 +77,7 @@ public:
     int saves = 0;
     int sounds = 0;
     int balloons = 0;
+    std::string balloonText;             // the last balloon's text
     std::vector<ChimeSettings> saved;    // the settings at each save
     std::vector<ChimeOptions> savedOptions;  // the options at each save
     std::vector<ChimeEvent> events;      // what each chime moment became
@@ -100,6 +101,7 @@ protected:
     }
     void PopupTrayBalloon(const char* text, const char* title, unsigned kind, unsigned seconds) override {
         ++balloons;
+        balloonText = text;
         log.push_back(std::string("balloon:") + text + "|" + (title ? title : "<none>") + "|" +
                       std::to_string(kind) + "|" + std::to_string(seconds));
     }

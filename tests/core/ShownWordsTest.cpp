@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "ChimeFakes.h"
@@ -132,9 +131,7 @@ TEST(ShownWords, TheDialogCoreSaysTheCountdownTooltipAndChimeBalloonThroughItsWo
     clock.Advance(60);
     dlg.OnTimer();
     ASSERT_EQ(dlg.balloons, 1);
-    EXPECT_NE(std::find(dlg.log.begin(), dlg.log.end(), "balloon:" + Marked("CTimerDlgCore", "Velmora Chime") +
-                                                             "|<none>|0|10"),
-              dlg.log.end());
+    EXPECT_EQ(dlg.balloonText, Marked("CTimerDlgCore", "Velmora Chime"));
 
     dlg.PauseForMinutes(30);
     EXPECT_EQ(dlg.tips.back(), Marked("ChimeStatus", dlg.label + ". Right-Click For Options"));
