@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -28,12 +29,16 @@ QWidget* HelpPicture(const res::DialogTemplate& dialogTemplate, const DialogCont
 // The picture shows the help page in English. In another language its words
 // stand beside it, kHelpTextWidth wide, as far from the picture and the
 // dialog's edges as the picture is from them; the dialog grows to hold them.
+// A screen reader then reads the words once, as the text: the picture says
+// only what it is.
 void AddTranslatedHelpText(QDialog& dialog, const res::DialogTemplate& dialogTemplate,
                            const DialogControls& controls) {
-    const QWidget* picture = HelpPicture(dialogTemplate, controls);
+    QWidget* picture = HelpPicture(dialogTemplate, controls);
     if (picture == nullptr || !HelpPageTranslated()) {
         return;
     }
+    picture->setAccessibleName(
+        QCoreApplication::translate("AboutBox", "The help page as a picture, in English; its words follow."));
     auto* text = new QLabel(&dialog);
     text->setObjectName(QStringLiteral("helpText"));
     text->setTextFormat(Qt::PlainText);

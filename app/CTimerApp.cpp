@@ -35,6 +35,15 @@ namespace {
 // notifications.
 constexpr auto kDesktopFileName = "io.github.velmora.Timer";
 
+// A line of its own on the terminal: the sentence with the language's full
+// stop ("。" in Japanese and Chinese).
+void PrintSentence(std::FILE* stream, const QString& sentence) {
+    const QString line =
+        QCoreApplication::translate("CTimerApp", "%1.", "a sentence printed on the terminal and its full stop")
+            .arg(sentence);
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+}
+
 // The one line of a --single-instance start that handed over to the folder's
 // running timer: brought to the front, or (a hidden start) left as it was.
 void ReportHandedOver(const QString& folder, const std::string& argumentText, bool broughtForward) {
@@ -50,7 +59,7 @@ void ReportHandedOver(const QString& folder, const std::string& argumentText, bo
         line += QCoreApplication::translate("CTimerApp", " (the parameters \"%1\" were not applied to it)")
                     .arg(QString::fromStdString(argumentText));
     }
-    std::fprintf(stderr, "%s.\n", line.toLocal8Bit().constData());
+    PrintSentence(stderr, line);
     std::fflush(stderr);
 }
 
@@ -60,7 +69,7 @@ void ReportNoAnswer(const QString& folder) {
                                                      "velmora-timer: a timer already runs in %1 but does not answer; "
                                                      "not starting another")
                              .arg(folder);
-    std::fprintf(stderr, "%s.\n", line.toLocal8Bit().constData());
+    PrintSentence(stderr, line);
     std::fflush(stderr);
 }
 
@@ -95,7 +104,7 @@ int AskRunningTimer(int argc, char** argv, const LongOptions& options, Translati
                                                "velmora-timer: no session bus: the timer in %1 cannot be told").arg(folder);
             break;
     }
-    std::fprintf(answer == FolderTimerAnswer::Done ? stdout : stderr, "%s.\n", line.toLocal8Bit().constData());
+    PrintSentence(answer == FolderTimerAnswer::Done ? stdout : stderr, line);
     return answer == FolderTimerAnswer::Done ? 0 : 1;
 }
 
@@ -181,7 +190,8 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     SystemLocalTime localTime;
     ClassicRandom random;
     QtTrayShell trayShell;
-    ChimeSoundPlayer chimePlayer(OwnBellsFolder(QCoreApplication::applicationDirPath().toStdString()));
+    ChimeSoundPlayer chimePlayer(OwnBellsFolder(QCoreApplication::applicationDirPath().toStdString()),
+                                 QCoreApplication::translate("ChimeSound", "Chime").toStdString());
     QtMessageBox messageBox;
     AutostartEntry autostart(DefaultAutostartFile(), LauncherOfProgramIn(QCoreApplication::applicationDirPath()));
     const IconHandle trayIcon = trayShell.IconOf(LoadIconResource(res::IDR_MAINFRAME));

@@ -393,7 +393,7 @@ std::string CTimerDlg::PausedText(std::int64_t until) const {
 }
 
 void CTimerDlg::OnSaveOutcome(SaveOutcome outcome) {
-    if (const std::optional<std::string> text = m_saveNotice.Next(outcome, "settings.ini")) {
+    if (const std::optional<std::string> text = m_saveNotice.Next(outcome, kSettingsFileName)) {
         m_tray.PopupBalloon(*text, std::string_view(kStartBalloonTitle), kBalloonWarning, kSaveProblemBalloonSeconds);
     }
 }
@@ -406,14 +406,18 @@ void CTimerDlg::FinishSaving() {
         case SettingsWriter::Finished::AllWritten:
             break;
         case SettingsWriter::Finished::GaveUpOnTheLock:
-            std::fputs("velmora-timer: the last change of the settings was not saved: another program kept "
-                       "settings.ini.lock locked\n",
-                       stderr);
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate("CTimerDlg",
+                                                               "velmora-timer: the last change of the settings was "
+                                                               "not saved: another program kept %1 locked")
+                                        .arg(QString::fromLatin1(kSettingsFileName) + QStringLiteral(".lock"))));
             break;
         case SettingsWriter::Finished::GaveUpWriting:
-            std::fputs("velmora-timer: the last change of the settings was not saved: writing settings.ini "
-                       "did not end in time\n",
-                       stderr);
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate("CTimerDlg",
+                                                               "velmora-timer: the last change of the settings was "
+                                                               "not saved: writing %1 did not end in time")
+                                        .arg(QString::fromLatin1(kSettingsFileName))));
             break;
     }
 }

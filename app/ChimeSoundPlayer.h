@@ -13,8 +13,10 @@ namespace velmora {
 // The chime through the desktop's sound server.
 class ChimeSoundPlayer final : public IChimePlayer {
 public:
-    // ownBellsFolder: where the program's own bells are (OwnBellsFolder()).
-    explicit ChimeSoundPlayer(std::filesystem::path ownBellsFolder) : m_ownBells(std::move(ownBellsFolder)) {}
+    // ownBellsFolder: where the program's own bells are (OwnBellsFolder());
+    // description: what a mixer lists the chime as (ChimeSound).
+    explicit ChimeSoundPlayer(std::filesystem::path ownBellsFolder, std::string description = "Chime")
+        : m_ownBells(std::move(ownBellsFolder)), m_sound(std::move(description)) {}
 
     void Play(const char* fileName) override { m_sound.Play(fileName); }
 

@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -87,6 +96,14 @@
     </message>
     <message>
         <source>Start at &amp;Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -129,6 +146,13 @@
     </message>
     <message>
         <source>Next chime on %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

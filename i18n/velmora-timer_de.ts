@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation>Über Velmora Timer</translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation>Die Hilfeseite als Bild, auf Englisch; ihr Text folgt.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation>velmora-timer: In %1 läuft bereits ein Timer, der aber nicht antwortet; es wird kein weiterer gestartet</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -88,6 +97,14 @@
     <message>
         <source>Start at &amp;Login</source>
         <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation>velmora-timer: Die letzte Änderung der Einstellungen wurde nicht gespeichert: Ein anderes Programm hielt %1 gesperrt</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
+        <translation>velmora-timer: Die letzte Änderung der Einstellungen wurde nicht gespeichert: Das Schreiben von %1 wurde nicht rechtzeitig fertig</translation>
     </message>
 </context>
 <context>
@@ -130,6 +147,13 @@
     <message>
         <source>Next chime on %1 at %2</source>
         <translation>Nächster Klang am %1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
+        <translation>Klang</translation>
     </message>
 </context>
 <context>

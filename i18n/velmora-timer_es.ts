@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation>Acerca de Velmora Timer</translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation>La página de ayuda como imagen, en inglés; su texto sigue a continuación.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation>velmora-timer: ya se ejecuta un temporizador en %1, pero no responde; no se inicia otro</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -88,6 +97,14 @@
     <message>
         <source>Start at &amp;Login</source>
         <translation>Abrir al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation>velmora-timer: el último cambio de la configuración no se guardó: otro programa mantenía %1 bloqueado</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
+        <translation>velmora-timer: el último cambio de la configuración no se guardó: la escritura de %1 no terminó a tiempo</translation>
     </message>
 </context>
 <context>
@@ -130,6 +147,13 @@
     <message>
         <source>Next chime on %1 at %2</source>
         <translation>Próxima campanada: %1 a las %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
+        <translation>Campanada</translation>
     </message>
 </context>
 <context>

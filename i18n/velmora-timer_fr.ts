@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation>À propos de Velmora Timer</translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation>La page d&apos;aide en image, en anglais&#xa0;; son texte suit.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation>velmora-timer&#xa0;: un minuteur tourne déjà dans %1 mais ne répond pas&#xa0;; aucun autre n&apos;est lancé</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -88,6 +97,14 @@
     <message>
         <source>Start at &amp;Login</source>
         <translation>Lancer à l&apos;ouverture de &amp;session</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation>velmora-timer&#xa0;: la dernière modification des paramètres n&apos;a pas été enregistrée&#xa0;: un autre programme gardait %1 verrouillé</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
+        <translation>velmora-timer&#xa0;: la dernière modification des paramètres n&apos;a pas été enregistrée&#xa0;: l&apos;écriture de %1 ne s&apos;est pas terminée à temps</translation>
     </message>
 </context>
 <context>
@@ -130,6 +147,13 @@
     <message>
         <source>Next chime on %1 at %2</source>
         <translation>Prochaine sonnerie&#xa0;: %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
+        <translation>Sonnerie</translation>
     </message>
 </context>
 <context>

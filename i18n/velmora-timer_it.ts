@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation>Informazioni su Velmora Timer</translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation>La pagina di aiuto come immagine, in inglese; il suo testo segue.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation>velmora-timer: un timer è già in esecuzione in %1 ma non risponde; non ne viene avviato un altro</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -88,6 +97,14 @@
     <message>
         <source>Start at &amp;Login</source>
         <translation>Avvia all&apos;&amp;accesso</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation>velmora-timer: l&apos;ultima modifica delle impostazioni non è stata salvata: un altro programma teneva bloccato %1</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
+        <translation>velmora-timer: l&apos;ultima modifica delle impostazioni non è stata salvata: la scrittura di %1 non è terminata in tempo</translation>
     </message>
 </context>
 <context>
@@ -130,6 +147,13 @@
     <message>
         <source>Next chime on %1 at %2</source>
         <translation>Prossimo rintocco: %1 alle %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
+        <translation>Rintocco</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation>О программе Velmora Timer</translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation>Страница справки в виде изображения, на английском; её текст следует далее.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation>velmora-timer: в папке %1 уже работает таймер, но он не отвечает; второй не запускается</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -88,6 +97,14 @@
     <message>
         <source>Start at &amp;Login</source>
         <translation>Запускать при &amp;входе в систему</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation>velmora-timer: последнее изменение настроек не сохранено: другая программа удерживала блокировку файла %1</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
+        <translation>velmora-timer: последнее изменение настроек не сохранено: запись файла %1 не завершилась вовремя</translation>
     </message>
 </context>
 <context>
@@ -130,6 +147,13 @@
     <message>
         <source>Next chime on %1 at %2</source>
         <translation>Следующий сигнал: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
+        <translation>Сигнал</translation>
     </message>
 </context>
 <context>

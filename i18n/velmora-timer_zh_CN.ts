@@ -11,6 +11,10 @@
         <source>About Velmora Timer</source>
         <translation>关于 Velmora Timer</translation>
     </message>
+    <message>
+        <source>The help page as a picture, in English; its words follow.</source>
+        <translation>英文帮助页面的图片；其文字内容见后文。</translation>
+    </message>
 </context>
 <context>
     <name>CTimerApp</name>
@@ -50,6 +54,11 @@
         <source>velmora-timer: a timer already runs in %1 but does not answer; not starting another</source>
         <translation>velmora-timer: %1 中已有计时器在运行，但没有响应；不再启动新的计时器</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence printed on the terminal and its full stop</comment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>CTimerDlg</name>
@@ -88,6 +97,14 @@
     <message>
         <source>Start at &amp;Login</source>
         <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: another program kept %1 locked</source>
+        <translation>velmora-timer：最后一次设置更改未保存：另一个程序锁定了 %1</translation>
+    </message>
+    <message>
+        <source>velmora-timer: the last change of the settings was not saved: writing %1 did not end in time</source>
+        <translation>velmora-timer：最后一次设置更改未保存：写入 %1 未能及时完成</translation>
     </message>
 </context>
 <context>
@@ -130,6 +147,13 @@
     <message>
         <source>Next chime on %1 at %2</source>
         <translation>下次铃声：%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChimeSound</name>
+    <message>
+        <source>Chime</source>
+        <translation>铃声</translation>
     </message>
 </context>
 <context>

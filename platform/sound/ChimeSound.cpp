@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -73,7 +74,8 @@ bool SoundSystemUnavailable(int error) {
 // is tried once more; without any server that costs a failed connect, no wait.
 class ChimeSound::Impl {
 public:
-    Impl() : m_context(NewContext()), m_bellThread([this] { RunBellThread(); }) {}
+    explicit Impl(std::string description)
+        : m_description(std::move(description)), m_context(NewContext()), m_bellThread([this] { RunBellThread(); }) {}
 
     ~Impl() {
         {
@@ -159,9 +161,9 @@ private:
         return result;
     }
 
-    static void AddCommonProperties(std::vector<CanberraContext::Property>& properties,
-                                    const std::string& themeName, const std::string& volume) {
-        properties.emplace_back(CA_PROP_EVENT_DESCRIPTION, "Chime");
+    void AddCommonProperties(std::vector<CanberraContext::Property>& properties, const std::string& themeName,
+                             const std::string& volume) const {
+        properties.emplace_back(CA_PROP_EVENT_DESCRIPTION, m_description.c_str());
         if (!themeName.empty()) {
             properties.emplace_back(CA_PROP_CANBERRA_XDG_THEME_NAME, themeName.c_str());
         }
@@ -211,6 +213,7 @@ private:
         }
     }
 
+    const std::string m_description;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_bellRequested = false;
@@ -222,13 +225,13 @@ private:
     std::thread m_bellThread;
 };
 
-ChimeSound::ChimeSound() = default;
+ChimeSound::ChimeSound(std::string description) : m_description(std::move(description)) {}
 
 ChimeSound::~ChimeSound() = default;
 
 ChimeSound::Impl& ChimeSound::Sound() {
     if (!m_impl) {
-        m_impl = std::make_unique<Impl>();
+        m_impl = std::make_unique<Impl>(m_description);
     }
     return *m_impl;
 }

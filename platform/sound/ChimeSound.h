@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace velmora {
 
@@ -18,7 +19,9 @@ namespace velmora {
 //   Play without a volume plays the sound as it is.
 class ChimeSound {
 public:
-    ChimeSound();
+    // description: what the sound server lists the chime as (a mixer shows it
+    // beside the program's name), in the user's language.
+    explicit ChimeSound(std::string description = "Chime");
     ~ChimeSound();
     ChimeSound(const ChimeSound&) = delete;
     ChimeSound& operator=(const ChimeSound&) = delete;
@@ -34,6 +37,7 @@ public:
 private:
     class Impl;
     Impl& Sound();
+    std::string m_description;
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -208,6 +208,9 @@ TEST(TranslatedTexts, TheAboutBoxShowsTheHelpPagesWordsBesideThePictureOnlyWhenT
         }
     }
     ASSERT_NE(picture, nullptr);
+    // A screen reader reads the words once: as the text, not as the picture's name too.
+    EXPECT_FALSE(picture->accessibleName().contains(MarkingTranslator::Marked(QStringLiteral("Plays the chime sound."))));
+    EXPECT_FALSE(picture->accessibleName().isEmpty());
     EXPECT_FALSE(text->geometry().intersects(picture->geometry()));
     EXPECT_GE(text->x(), picture->geometry().right());
     EXPECT_TRUE(QRect(QPoint(0, 0), about.size()).contains(text->geometry()));

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -95,6 +96,30 @@ TEST_F(ChimeSoundTest, NewPlayStopsTheChimeStillPlaying) {
     const Heard heard = WaitForSoundToEnd(mark);
     ASSERT_GE(heard.lastAudible, 0);
     EXPECT_LT(heard.Seconds(), 10.0) << "the first chime was not stopped";
+}
+
+// What the sound server tells a mixer of the streams that play now.
+std::string PlayingStreams() {
+    std::string text;
+    if (std::FILE* pactl = ::popen("pactl list sink-inputs 2>&1", "r")) {
+        std::array<char, 4096> buffer{};
+        for (std::size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pactl)) > 0;) {
+            text.append(buffer.data(), read);
+        }
+        ::pclose(pactl);
+    }
+    return text;
+}
+
+// A mixer lists the chime that plays by the description it was made with.
+TEST_F(ChimeSoundTest, TheSoundServerListsTheChimeByItsDescription) {
+    MakeTone((m_work / "Long").string(), 30.0, 440, "wav");
+    ChimeSound sound("Glockenschlag");
+    const std::size_t mark = Mark();
+    sound.Play("Long");
+    ASSERT_TRUE(WaitUntil([&] { return HeardSince(mark).audibleWindows >= 2; })) << "the chime was not heard";
+    const std::string streams = PlayingStreams();
+    EXPECT_NE(streams.find("event.description = \"Glockenschlag\""), std::string::npos) << streams;
 }
 
 // Whether a library whose file name holds the text is mapped into this process.
