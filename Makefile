@@ -4,6 +4,10 @@
 .PHONY: run test build deps deps-run install uninstall deb bench fuzz clean translations
 
 JOBS ?= $(shell nproc)
+# Tests run two to a core: most of the desktop tests wait for the clock (a chime
+# within the minute), not for the processor. The desktop lanes still run one at
+# a time (RUN_SERIAL).
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 RUN_DIR ?= $(HOME)/.config/velmora-timer
 
 # What building and running need; `deps` adds what the tests, benchmarks and package need.
@@ -40,7 +44,7 @@ deb: deps
 test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	cd build/test && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_ARGS)
 
 # Brings every language's catalogs up to date with the sources (the program's
 # in i18n/, the menu entry's and the metainfo's in po/). A new language: copy
