@@ -191,7 +191,7 @@ int CTimerApp::InitInstance(const std::string& argumentText, const LongOptions& 
     ClassicRandom random;
     QtTrayShell trayShell;
     ChimeSoundPlayer chimePlayer(OwnBellsFolder(QCoreApplication::applicationDirPath().toStdString()),
-                                 QCoreApplication::translate("ChimeSound", "Chime").toStdString());
+                                 QCoreApplication::translate("ChimeSound", kChimeDescription).toStdString());
     QtMessageBox messageBox;
     AutostartEntry autostart(DefaultAutostartFile(), LauncherOfProgramIn(QCoreApplication::applicationDirPath()));
     const IconHandle trayIcon = trayShell.IconOf(LoadIconResource(res::IDR_MAINFRAME));

@@ -15,7 +15,7 @@ class ChimeSoundPlayer final : public IChimePlayer {
 public:
     // ownBellsFolder: where the program's own bells are (OwnBellsFolder());
     // description: what a mixer lists the chime as (ChimeSound).
-    explicit ChimeSoundPlayer(std::filesystem::path ownBellsFolder, std::string description = "Chime")
+    explicit ChimeSoundPlayer(std::filesystem::path ownBellsFolder, std::string description = kChimeDescription)
         : m_ownBells(std::move(ownBellsFolder)), m_sound(std::move(description)) {}
 
     void Play(const char* fileName) override { m_sound.Play(fileName); }

@@ -2,7 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "res/TranslatableText.h"
+
 namespace velmora {
+
+// What the sound server lists the chime as, in English.
+inline constexpr const char* kChimeDescription = VELMORA_TR_NOOP("ChimeSound", "Chime");
 
 // Plays the chime: a sound file given by name, asynchronously, through the desktop's
 // sound server (libcanberra).
@@ -21,7 +26,7 @@ class ChimeSound {
 public:
     // description: what the sound server lists the chime as (a mixer shows it
     // beside the program's name), in the user's language.
-    explicit ChimeSound(std::string description = "Chime");
+    explicit ChimeSound(std::string description = kChimeDescription);
     ~ChimeSound();
     ChimeSound(const ChimeSound&) = delete;
     ChimeSound& operator=(const ChimeSound&) = delete;
