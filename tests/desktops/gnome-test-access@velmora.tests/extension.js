@@ -9,7 +9,7 @@ const Main = imports.ui.main;
 const PopupMenu = imports.ui.popupMenu;
 
 const kProgramTitle = 'Velmora Timer';
-const kTrayItemId = 'velmora-timer';
+const kTrayItemTitle = 'Velmora Timer';
 
 class TestAccess {
     constructor() {
@@ -20,11 +20,15 @@ class TestAccess {
         return !Main.layoutManager._startingUp;
     }
 
-    // The indicator that the AppIndicator extension put in the top bar for our item.
+    // The indicator that the AppIndicator extension put in the top bar for our
+    // item, known by the item's Title. Not by its Id: the extension (46) forgets
+    // the Id and Menu it read when it sees the item's bus name appear only after
+    // its proxy was ready (seen once after an unlock) and fails to read them
+    // again; the indicator stays in the top bar and works, menu and all.
     _trayButton() {
         for (const [key, button] of Object.entries(Main.panel.statusArea)) {
             if (key.startsWith('appindicator-') && button && button._indicator &&
-                button._indicator.id === kTrayItemId)
+                button._indicator.title === kTrayItemTitle)
                 return button;
         }
         return null;
