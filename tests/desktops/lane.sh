@@ -10,6 +10,7 @@ lane_name=${lane_name:-desktop}
 program_settings=()
 lane_kit=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lane_failures=0
+lane_failed=()  # what each failed check said, repeated at the end
 lane_pids=()
 lane_names=()
 
@@ -102,14 +103,19 @@ output_within() {
   echo "$out"
 }
 
+lane_fail() {
+  echo "FAIL - $1"
+  lane_failed+=("$1")
+  lane_failures=$((lane_failures + 1))
+}
+
 # check WHAT command... : one check, now.
 check() {
   local what=$1; shift
   if "$@" >/dev/null 2>&1; then
     echo "ok - $what"
   else
-    echo "FAIL - $what"
-    lane_failures=$((lane_failures + 1))
+    lane_fail "$what"
   fi
 }
 
@@ -119,8 +125,7 @@ check_within() {
   if wait_until "$what" "$limit" "$@"; then
     echo "ok - $what"
   else
-    echo "FAIL - $what (not within ${limit}s)"
-    lane_failures=$((lane_failures + 1))
+    lane_fail "$what (not within ${limit}s)"
   fi
 }
 
@@ -128,6 +133,8 @@ lane_finish() {
   lane_log "finished in $((SECONDS - lane_started))s with $lane_failures failed check(s)"
   if [ "$lane_failures" -gt 0 ]; then
     lane_dump_logs
+    # Again after the logs, where the end of a long output shows them.
+    printf '[%s] failed: %s\n' "$lane_name" "${lane_failed[@]}"
     exit 1
   fi
   exit 0
