@@ -292,7 +292,6 @@ if [ -n "$quiet_checks" ]; then
 
   gsettings set org.gnome.desktop.notifications show-banners false
   check_within 10 "GNOME's do-not-disturb is seen (show-banners)" quiet_probe_says "dnd=1 sources=.*gnome"
-  quiet_mark
   check_chime_passes_silently "do not disturb" "GNOME's do-not-disturb"
   # Do-not-disturb ends as the screen locks: the lane has time for three chimes,
   # the last of which shows that the program chimes again once both are over.
@@ -302,7 +301,6 @@ if [ -n "$quiet_checks" ]; then
   check_within 10 "GNOME's do-not-disturb is seen to end" quiet_probe_says dnd=0
   check_within 15 "the shell shows its lock screen" shell_says screenLocked
   check_within 10 "the screen lock is seen (org.gnome.ScreenSaver)" quiet_probe_says locked=1
-  quiet_mark
   check_chime_passes_silently "screen locked" "The shell's lock screen"
   gdbus call --session --dest org.gnome.ScreenSaver --object-path /org/gnome/ScreenSaver \
     --method org.gnome.ScreenSaver.SetActive false >/dev/null 2>&1 || lane_log "SetActive(false) failed"

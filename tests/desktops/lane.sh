@@ -275,9 +275,10 @@ menu_reads() {
 # notification server has had so far: by default the Notify calls that
 # watch_notify_calls saw; a lane whose server keeps a log may read that. A check
 # switches the desktop's state on, waits until the program's watchers see it (a
-# probe, or the desktop's own word), calls quiet_mark, and then:
+# probe, or the desktop's own word), and then:
 #   check_chime_passes_silently "do not disturb" "Xfce's do-not-disturb"
-# switches the state off, calls quiet_mark again, and:
+# which marks where things stand once the program itself says it is quiet;
+# switches the state off, calls quiet_mark, and:
 #   check_chime_comes_again "Xfce's do-not-disturb is off"
 # With min_min=0 max_min=1 a chime falls due within a minute.
 
@@ -313,6 +314,24 @@ quiet_mark() {
 start_quiet_probe() { start_bg quiet-probe "$1"; }
 quiet_probe_says() { grep "^${1%%=*}=" "$lane_dir/quiet-probe.log" 2>/dev/null | tail -n 1 | grep -q "^$1"; }
 
+# program_menu_has TEXT : the tray menu the program exports (com.canonical.dbusmenu)
+# has an entry TEXT, read as a host reads it: the program's own word on what
+# comes next ("Quiet: full screen", "Next chime at 10:44").
+program_menu_has() {
+  local item menu
+  item=$(dbus-send --session --reply-timeout=3000 --print-reply --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.ListNames 2>/dev/null |
+    grep -o "org\.kde\.StatusNotifierItem-$program_pid-[0-9]*" | head -n 1)
+  [ -n "$item" ] || return 1
+  menu=$(dbus-send --session --reply-timeout=3000 --print-reply --dest="$item" /StatusNotifierItem \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Menu 2>/dev/null |
+    grep -o 'object path "[^"]*"' | sed 's/^object path "//; s/"$//')
+  [ -n "$menu" ] || return 1
+  dbus-send --session --reply-timeout=3000 --print-reply --dest="$item" "$menu" \
+    com.canonical.dbusmenu.GetLayout int32:0 int32:1 array:string:label 2>/dev/null |
+    grep -qF "string \"$1\""
+}
+
 passed_silently_since_mark() { record_since_mark | grep -q ",passed silently,$1\$"; }
 only_silent_since_mark() { ! chimed_since_mark; }
 chimed_since_mark() { record_since_mark | grep -v '^time,\|,passed silently,' | grep -q .; }
@@ -321,6 +340,10 @@ chimed_since_mark() { record_since_mark | grep -v '^time,\|,passed silently,' | 
 # passed silently for REASON, and no chime notification reached the server.
 check_chime_passes_silently() {
   local reason=$1 what=$2
+  # A probe sees the state a moment before the program may: a chime due in
+  # between is not yet the program's to hold back.
+  check_within 10 "$what: the program's tray menu says \"Quiet: $reason\"" program_menu_has "Quiet: $reason"
+  quiet_mark
   check_within 75 "$what: a chime passes silently (\"passed silently,$reason\" in chimes.csv)" \
     passed_silently_since_mark "$reason"
   check "$what: nothing but silent chimes were recorded meanwhile" only_silent_since_mark

@@ -188,7 +188,6 @@ if [ -n "$probes" ]; then
   swaymsg "$probe_window focus" >/dev/null || true
   swaymsg "$probe_window fullscreen enable" >/dev/null || lane_log "swaymsg fullscreen enable failed"
   check_within 10 "a window full screen in sway is seen (sway IPC)" fullscreen_probe_says fullscreen=1
-  quiet_mark
   check_chime_passes_silently "full screen" "A window full screen in sway"
   swaymsg "$probe_window fullscreen disable" >/dev/null || lane_log "swaymsg fullscreen disable failed"
   check_within 10 "the window is seen out of full screen" fullscreen_probe_says fullscreen=0

@@ -202,7 +202,6 @@ if [ -n "$quiet_checks" ]; then
   wait_until "the quiet probe" 10 quiet_probe_says dnd=0 || lane_log "the quiet probe did not start"
   do_not_disturb true
   check_within 10 "Xfce's do-not-disturb is seen (xfconf)" quiet_probe_says "dnd=1 sources=.*xfce"
-  quiet_mark
   check_chime_passes_silently "do not disturb" "Xfce's do-not-disturb"
   # Do-not-disturb ends as a window goes full screen (the probe's own, which asks
   # for it as a player does): the lane has time for three chimes, the last of
@@ -211,7 +210,6 @@ if [ -n "$quiet_checks" ]; then
   start_bg fullscreen-probe env QT_QPA_PLATFORM=xcb "$probes/velmora-fullscreen-probe" --full-screen-window
   check_within 10 "Xfce's do-not-disturb is seen to end" quiet_probe_says dnd=0
   check_within 15 "a window full screen under xfwm4 is seen (X11)" fullscreen_probe_says "fullscreen=1"
-  quiet_mark
   check_chime_passes_silently "full screen" "A window full screen under xfwm4"
   # The user leaves full screen with xfwm4's Alt+F11.
   if window=$(output_within 5 xdotool search --onlyvisible --name '^velmora-fullscreen-probe$'); then
