@@ -8,8 +8,8 @@ const { Clutter, Meta } = imports.gi;
 const Main = imports.ui.main;
 const PopupMenu = imports.ui.popupMenu;
 
+// The title of the program's window and of its tray item alike.
 const kProgramTitle = 'Velmora Timer';
-const kTrayItemTitle = 'Velmora Timer';
 
 class TestAccess {
     constructor() {
@@ -28,7 +28,7 @@ class TestAccess {
     _trayButton() {
         for (const [key, button] of Object.entries(Main.panel.statusArea)) {
             if (key.startsWith('appindicator-') && button && button._indicator &&
-                button._indicator.title === kTrayItemTitle)
+                button._indicator.title === kProgramTitle)
                 return button;
         }
         return null;
